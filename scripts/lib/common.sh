@@ -1,0 +1,69 @@
+# Shared helpers of the project's scripts: package set-up, building, and an X display.
+# Sourced, not run.
+
+VW_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
+vw_log() { printf '== %s\n' "$*" >&2; }
+
+# Installs the Debian packages of scripts/packages.txt that are missing; quiet when none are.
+vw_ensure_packages() {
+    local wanted missing=() pkg
+    wanted=$(grep -v -E '^\s*(#|$)' "$VW_ROOT/scripts/packages.txt")
+    for pkg in $wanted; do
+        if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
+            missing+=("$pkg")
+        fi
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    vw_log "installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    export DEBIAN_FRONTEND=noninteractive
+    "${sudo[@]}" apt-get update -qq
+    "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# vw_build DIR [cmake options...]: configures (once) and builds a tree with Ninja.
+vw_build() {
+    local dir=$1
+    shift
+    cmake -S "$VW_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
+    cmake --build "$dir" -j "$(nproc)"
+}
+
+# vw_start_x [WIDTHxHEIGHTxDEPTH] [DPI]: starts Xvfb and openbox on a free display and
+# exports DISPLAY; vw_stop_x ends both. The caller traps EXIT to call vw_stop_x.
+VW_XVFB_PID=""
+VW_WM_PID=""
+vw_start_x() {
+    local screen=${1:-1280x1024x24} dpi=${2:-96} n
+    for n in $(seq 90 140); do
+        [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ] || break
+    done
+    Xvfb ":$n" -screen 0 "$screen" -dpi "$dpi" -nolisten tcp +extension MIT-SHM >/tmp/vw-xvfb-$n.log 2>&1 &
+    VW_XVFB_PID=$!
+    export DISPLAY=":$n"
+    local i
+    for i in $(seq 1 100); do
+        xdpyinfo >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    if ! xdpyinfo >/dev/null 2>&1; then
+        vw_log "Xvfb did not start on :$n"
+        return 1
+    fi
+    openbox >/tmp/vw-openbox-$n.log 2>&1 &
+    VW_WM_PID=$!
+    # Wait until the window manager has announced itself through EWMH.
+    for i in $(seq 1 100); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        sleep 0.1
+    done
+}
+vw_stop_x() {
+    [ -n "$VW_WM_PID" ] && kill "$VW_WM_PID" 2>/dev/null && wait "$VW_WM_PID" 2>/dev/null
+    [ -n "$VW_XVFB_PID" ] && kill "$VW_XVFB_PID" 2>/dev/null && wait "$VW_XVFB_PID" 2>/dev/null
+    VW_WM_PID=""
+    VW_XVFB_PID=""
+    return 0
+}
