@@ -1,0 +1,70 @@
+// The one seam between the logic and the operating system's desktop: windows, capture,
+// synthetic input and a few system questions. Backends: platform/sim (in memory, for tests
+// and the headless runner) and platform/x11 (the real X display).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/bitmap.h"
+#include "core/geometry.h"
+#include "platform/input.h"
+
+namespace vw::platform {
+
+struct Size {
+    int32_t width = 0;
+    int32_t height = 0;
+    friend bool operator==(const Size&, const Size&) = default;
+};
+
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    // --- windows -------------------------------------------------------------------------
+    // Top-level windows, front to back.
+    virtual std::vector<WindowId> TopLevelWindows() = 0;
+    virtual bool IsWindow(WindowId w) = 0;
+    virtual bool IsVisible(WindowId w) = 0;
+    virtual bool IsMinimised(WindowId w) = 0;
+    virtual std::string Title(WindowId w) = 0;
+    virtual std::string ClassName(WindowId w) = 0;
+    // The window's rectangle in screen pixels, frame included; right and bottom are one past
+    // the last pixel. False (and *out untouched) when the window does not exist.
+    virtual bool WindowRect(WindowId w, Rect* out) = 0;
+    // The parent window; kNoWindow for a top-level window or none.
+    virtual WindowId Parent(WindowId w) = 0;
+    // The direct children, in the system's order.
+    virtual std::vector<WindowId> Children(WindowId w) = 0;
+    // The desktop (root) window.
+    virtual WindowId RootWindow() = 0;
+    // The deepest window at a screen point (the root window when no other is there).
+    virtual WindowId WindowAtPoint(Point screen) = 0;
+    virtual WindowId ForegroundWindow() = 0;
+    // Activates a top-level window; true once it is the foreground window.
+    virtual bool BringToFront(WindowId w) = 0;
+    // The first top-level window, front to back, whose class name and title equal the given
+    // ones; an empty string matches any. kNoWindow when there is none.
+    virtual WindowId FindTopLevel(const std::string& className, const std::string& title) = 0;
+
+    // --- capture -------------------------------------------------------------------------
+    // The screen pixels inside an inclusive rectangle given in screen coordinates, at the
+    // rectangle's full size; parts outside the screen are black.
+    virtual Bitmap CaptureScreen(const Rect& region) = 0;
+
+    // --- input ---------------------------------------------------------------------------
+    virtual void SendMouse(const MouseInput& input) = 0;
+    virtual void SendKey(const KeyInput& input) = 0;
+    virtual Point CursorPos() = 0;
+    // Whether a key or mouse button (virtual key code) is down at this moment.
+    virtual bool IsKeyDown(uint16_t virtualKey) = 0;
+    // Whether the user swapped the primary and secondary mouse buttons.
+    virtual bool ButtonsSwapped() = 0;
+    virtual Size PrimaryScreenSize() = 0;
+    virtual int DotsPerInch() = 0;
+    // A modal message box with one OK button.
+    virtual void MessageBox(const std::string& text, const std::string& caption) = 0;
+};
+
+}  // namespace vw::platform
