@@ -1,0 +1,137 @@
+#include "engine/engine.h"
+
+#include "engine/hold_strategy.h"
+
+namespace vw {
+
+Engine::Engine(GameModel& model, RandomSource random, ThreadStarter startThread)
+    : model_(model), random_(std::move(random)), startThread_(std::move(startThread)) {
+    model_.decisionTarget.Store(kNoPoint);
+}
+
+Engine::~Engine() {
+    // A decision thread reads this engine's copies and writes the model; wait until it has
+    // finished. Its work is one hold decision, so the wait is short.
+    for (int n = running_->count.load(std::memory_order_acquire); n != 0;
+         n = running_->count.load(std::memory_order_acquire)) {
+        running_->count.wait(n, std::memory_order_acquire);
+    }
+}
+
+MoveList Engine::RequestMove(std::string_view signature) {
+    if (signature.size() < kMinSignatureLength) {
+        return {};
+    }
+
+    // 1. Refresh the working copies, never while a decision thread reads them.
+    if (!model_.engineBusy.Load()) {
+        engineItems_ = model_.screenItems;
+        engineCards_ = model_.handCards;
+        engineSignature_.assign(signature);
+    }
+
+    // 2. Change detection: every test runs, so settingsChanged is always consumed.
+    bool changed = false;
+    if (lastSignature_ != engineSignature_) {
+        changed = true;
+    }
+    if (engineItems_ != lastItems_) {
+        changed = true;
+    }
+    if (!SameHand(engineCards_, lastCards_)) {
+        changed = true;
+    }
+    if (model_.settingsChanged) {
+        model_.settingsChanged = false;
+        changed = true;
+    }
+
+    // 3. A screen button showing in the caller's signature wins, busy or not.
+    for (size_t i = 0; i <= kLastButtonPosition; ++i) {
+        if (signature[i] == 'X') {
+            lastSignature_.clear();
+            model_.decisionTarget.Store(kNoPoint);
+            return {static_cast<int32_t>(i)};
+        }
+    }
+
+    // 4. A preset or random candidate point.
+    if (Point target; CandidatePoint(target)) {
+        model_.decisionTarget.Store(target);
+        return {kTargetMove};
+    }
+
+    // 5. A new hold decision for a changed screen.
+    if (!model_.engineBusy.Load() && changed) {
+        StartDecision();
+    }
+
+    // 6. The finished answer, repeated until the screen changes.
+    if (!model_.decisionTarget.Load().IsNone()) {
+        return {kTargetMove};
+    }
+    return {};
+}
+
+bool Engine::CandidatePoint(Point& target) {
+    if (!model_.screen4Points.empty() && model_.screen4Choice != -1) {
+        // The reader keeps the choice inside the list; anything else is ignored.
+        if (model_.screen4Choice >= 0 &&
+            static_cast<size_t>(model_.screen4Choice) < model_.screen4Points.size()) {
+            target = model_.screen4Points[static_cast<size_t>(model_.screen4Choice)];
+            return true;
+        }
+    }
+    for (const std::vector<Point>* points :
+         {&model_.screen6Points, &model_.screen5Points, &model_.screen2Points}) {
+        if (!points->empty()) {
+            target = (*points)[random_() % points->size()];
+            return true;
+        }
+    }
+    return false;
+}
+
+void Engine::StartDecision() {
+    lastSignature_ = engineSignature_;
+    lastItems_ = engineItems_;
+    lastCards_ = engineCards_;
+    model_.decisionTarget.Store(kNoPoint);
+    model_.engineBusy.Store(true);
+
+    running_->count.fetch_add(1, std::memory_order_relaxed);
+    auto job = [this, running = running_] {
+        EngineWorker(*this);
+        // From here on only the shared counter is touched, never the engine.
+        running->count.fetch_sub(1, std::memory_order_release);
+        running->count.notify_all();
+    };
+    if (!startThread_(std::move(job))) {
+        running_->count.fetch_sub(1, std::memory_order_relaxed);
+        model_.engineBusy.Store(false);
+    }
+}
+
+Point Engine::DecideForSignature() const {
+    if (engineSignature_.size() < kMinSignatureLength ||
+        engineSignature_[kDrawButtonPosition] != 'X') {
+        return kNoPoint;
+    }
+    if (engineSignature_[kHandPosition] == 'X') {
+        return DecideHold();
+    }
+    return model_.drawButtonPos.Load();
+}
+
+Point Engine::DecideHold() const {
+    return vw::DecideHold(engineCards_, model_.drawButtonPos.Load());
+}
+
+int EngineWorker(Engine& engine) {
+    Point target = engine.DecideForSignature();
+    engine.model_.decisionTarget.Store(target);
+    engine.model_.engineBusy.Store(false);
+    return 0;
+}
+
+}  // namespace vw

@@ -1,0 +1,85 @@
+// The decision service: the one entry point through which the play controller asks what to
+// do on the screen that is showing.
+//
+// Screen buttons and candidate points are answered at once. The hold decision on a dealt
+// hand runs on a short-lived worker thread: while it runs the answer is empty, the caller
+// polls `engineBusy` and then reads `decisionTarget`. A new decision is started only when the
+// signature, the hand or the screen items changed, or the settings were changed.
+//
+// Threads: RequestMove runs on the user-interface thread and never waits. At most one
+// decision thread runs at a time; it reads only the engine's private copies (written by the
+// user-interface thread only while `engineBusy` is false) and `drawButtonPos`, stores
+// `decisionTarget` and then clears `engineBusy` (release). The destructor waits for a running
+// decision thread, whose work is one short hold decision, so it never touches freed memory.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/geometry.h"
+#include "engine/game_model.h"
+#include "engine/worker_thread.h"
+
+namespace vw {
+
+class Engine {
+  public:
+    // The signature positions the service reads: buttons 0..16, draw button 18, hand 19.
+    static constexpr size_t kMinSignatureLength = 20;
+    static constexpr size_t kLastButtonPosition = 16;
+    static constexpr size_t kDrawButtonPosition = 18;
+    static constexpr size_t kHandPosition = 19;
+
+    explicit Engine(GameModel& model, RandomSource random = ClockSeededRandom(),
+                    ThreadStarter startThread = StartDetachedThread);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Answers for this tick's signature: empty, one button code 0..16, or kTargetMove. A
+    // signature shorter than kMinSignatureLength is rejected: empty answer, nothing changed.
+    MoveList RequestMove(std::string_view signature);
+
+    // The decision thread's answer on the copies of the last started decision: none when the
+    // draw button is not showing, the hold strategy's click while the hand is showing, else
+    // the draw button.
+    Point DecideForSignature() const;
+
+    // The hold strategy on the engine's copy of the hand.
+    Point DecideHold() const;
+
+  private:
+    friend int EngineWorker(Engine& engine);
+
+    bool HandChanged();
+    bool CandidatePoint(Point& target);
+    void StartDecision();
+
+    GameModel& model_;
+    RandomSource random_;
+    ThreadStarter startThread_;
+
+    // Copies the current or last decision works on.
+    std::vector<card> engineCards_;
+    std::vector<mainType> engineItems_;
+    std::string engineSignature_;
+    // Copies taken when the last decision thread was started.
+    std::vector<card> lastCards_;
+    std::vector<mainType> lastItems_;
+    std::string lastSignature_;
+
+    // Decision threads not yet finished. Shared with each thread so that its last step,
+    // announcing the end, never touches the engine itself.
+    struct Running {
+        std::atomic<int> count{0};
+    };
+    std::shared_ptr<Running> running_ = std::make_shared<Running>();
+};
+
+// The decision thread's body: decide, store decisionTarget, then clear engineBusy. Returns 0.
+int EngineWorker(Engine& engine);
+
+}  // namespace vw
