@@ -1,0 +1,48 @@
+#include "settings/sound_path.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace vw::settings {
+
+namespace {
+
+bool HasDrive(std::string_view path) {
+    return path.size() >= 2 && path[1] == ':' &&
+           ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
+}
+
+std::string ResolveWindows(std::string_view programDirectory, std::string_view soundFile) {
+    // The directory with backslashes only, ending in exactly one, no doubled separators.
+    std::string dir(programDirectory);
+    std::replace(dir.begin(), dir.end(), '/', '\\');
+    dir += '\\';
+    for (size_t at; (at = dir.find("\\\\")) != std::string::npos;)
+        dir.erase(at, 1);
+
+    const std::string drive = HasDrive(dir) ? dir.substr(0, 2) : std::string();
+    const std::string dirPart = dir.substr(drive.size());
+
+    // The sound file's directory is everything up to its last separator.
+    const size_t lastSep = soundFile.find_last_of("\\/");
+    const size_t nameStart = lastSep == std::string_view::npos ? 0 : lastSep + 1;
+    std::string soundDir(soundFile.substr(0, nameStart));
+    std::replace(soundDir.begin(), soundDir.end(), '/', '\\');
+
+    return drive + dirPart + soundDir + std::string(soundFile.substr(nameStart));
+}
+
+}  // namespace
+
+std::string ResolveSoundPath(std::string_view programDirectory, std::string_view soundFile) {
+    if (HasDrive(soundFile))
+        return std::string(soundFile);
+    if (HasDrive(programDirectory) || programDirectory.find('\\') != std::string_view::npos) {
+        return ResolveWindows(programDirectory, soundFile);
+    }
+    if (!soundFile.empty() && soundFile.front() == '/')
+        return std::string(soundFile);
+    return (std::filesystem::path(programDirectory) / std::filesystem::path(soundFile)).string();
+}
+
+}  // namespace vw::settings
