@@ -1,0 +1,36 @@
+// Feeds arbitrary bytes to the BMP reader. Whatever it accepts must survive the trip through
+// a DibImage and the BMP writer and read back as the same picture.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <sstream>
+#include <string>
+
+#include "image/bmp_reader.h"
+#include "image/dib_image.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    const vw::BmpReadResult first = vw::ReadBmp(std::span<const uint8_t>(data, size));
+    if (!first.Ok()) {
+        if (first.error.empty() || !first.bitmap.Empty()) {
+            std::abort();
+        }
+        return 0;
+    }
+    vw::DibImage image;
+    if (!image.LoadFromBitmap(first.bitmap)) {
+        std::abort();
+    }
+    std::ostringstream out;
+    vw::DibIOFile sink(out);
+    if (!image.Encode(&sink, vw::kDibTypeBmp)) {
+        std::abort();
+    }
+    const std::string bytes = out.str();
+    const vw::BmpReadResult second = vw::ReadBmp(
+        std::span<const uint8_t>(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    if (!second.Ok() || !(second.bitmap == first.bitmap)) {
+        std::abort();
+    }
+    return 0;
+}
