@@ -4,10 +4,10 @@
 
 #include <algorithm>
 #include <cctype>
-#include <memory>
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
