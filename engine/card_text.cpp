@@ -15,7 +15,9 @@ char Upper(char c) {
 }  // namespace
 
 std::optional<card> ParseCard(std::string_view token, std::string& error) {
-    const std::string quoted = "'" + std::string(token) + "'";
+    std::string quoted(1, '\'');
+    quoted.append(token);
+    quoted += '\'';
     card c;
     if (!token.empty() && token.back() == '*') {
         c.held = true;
