@@ -134,7 +134,7 @@ int DetectRun(const HandFacts& f, RunList& run) {
     for (int k = 1; k < kHandSize; ++k) {
         int prev = f.sortedRank(k - 1);
         int cur = f.sortedRank(k);
-        if (prev + 1 == cur) {
+        if (int64_t{prev} + 1 == cur) {
             ++length;
             if (length == 1) {
                 run.ranks[run.size++] = prev;
@@ -179,7 +179,7 @@ int RankListAnswer(const HandFacts& f, const RunList& run, int suit) {
 bool IsStraight(const HandFacts& f) {
     bool consecutive = true;
     for (int k = 1; k < kHandSize; ++k) {
-        consecutive = consecutive && f.sortedRank(k) == f.sortedRank(0) + k;
+        consecutive = consecutive && f.sortedRank(k) == int64_t{f.sortedRank(0)} + k;
     }
     bool wheel = f.sortedRank(0) == 2 && f.sortedRank(1) == 3 && f.sortedRank(2) == 4 &&
                  f.sortedRank(3) == 5 && f.sortedRank(4) == 14;
