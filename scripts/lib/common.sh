@@ -5,10 +5,12 @@ VW_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
 vw_log() { printf '== %s\n' "$*" >&2; }
 
-# Installs the Debian packages of scripts/packages.txt that are missing; quiet when none are.
+# vw_ensure_packages [LIST...]: installs the Debian packages of the given lists (default
+# scripts/packages.txt) that are missing; quiet when none are.
 vw_ensure_packages() {
-    local wanted missing=() pkg
-    wanted=$(grep -v -E '^\s*(#|$)' "$VW_ROOT/scripts/packages.txt")
+    local wanted missing=() pkg lists=("$@")
+    [ ${#lists[@]} -eq 0 ] && lists=("$VW_ROOT/scripts/packages.txt")
+    wanted=$(cat "${lists[@]}" | grep -v -E '^\s*(#|$)')
     for pkg in $wanted; do
         if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
             missing+=("$pkg")
