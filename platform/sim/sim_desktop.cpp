@@ -389,9 +389,17 @@ Bitmap SimDesktop::CaptureScreen(const Rect& region) {
     const Rect onScreen = Intersect(region, Rect{0, 0, screen_.width - 1, screen_.height - 1});
     if (IsEmptyInclusive(onScreen))
         return out;
-    out.FillRect(Rect{onScreen.left - region.left, onScreen.top - region.top,
-                      onScreen.right - region.left, onScreen.bottom - region.top},
-                 background_);
+    // The desktop colour: one row drawn, then copied.
+    const size_t rowBytes = static_cast<size_t>(onScreen.right - onScreen.left + 1) * 3;
+    const size_t rowStart = static_cast<size_t>(onScreen.left - region.left) * 3;
+    uint8_t* first = out.Row(onScreen.top - region.top) + rowStart;
+    for (size_t i = 0; i < rowBytes; i += 3) {
+        first[i] = BlueOf(background_);
+        first[i + 1] = GreenOf(background_);
+        first[i + 2] = RedOf(background_);
+    }
+    for (int32_t y = onScreen.top + 1; y <= onScreen.bottom; ++y)
+        std::memcpy(out.Row(y - region.top) + rowStart, first, rowBytes);
     const std::vector<WindowId> stack = topLevels_;
     for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
         if (IsShown(*it))
