@@ -4,11 +4,17 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests)) {
         return RUN_ALL_TESTS();
     }
+    // No accessibility bridge: the tests need no screen reader, and its D-Bus connection
+    // keeps allocations alive until exit that the leak checker would report.
+    setenv("NO_AT_BRIDGE", "1", 0);
     wxApp::SetInstance(new wxApp());
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
         fprintf(stderr, "wxWidgets could not start (no X display?)\n");
