@@ -30,6 +30,7 @@ constexpr long kMaxTitleBytes = 16384;  // bytes read from a title
 constexpr long kIconicState = 3;        // WM_STATE value of a minimised window
 constexpr long kSourcePager = 2;        // _NET_ACTIVE_WINDOW source indication
 constexpr auto kActivationTimeout = std::chrono::milliseconds(1000);
+constexpr auto kInputSettleTimeout = std::chrono::milliseconds(100);
 
 // X window ids are 29 bits; anything larger cannot name a window.
 bool IsXid(WindowId w) {
@@ -137,7 +138,25 @@ struct X11Desktop::State {
         return mask;
     }
 
+    Point Pointer() {
+        Window rootReturn = 0, child = 0;
+        int rx = 0, ry = 0, wx = 0, wy = 0;
+        unsigned mask = 0;
+        if (!XQueryPointer(display, root, &rootReturn, &child, &rx, &ry, &wx, &wy, &mask))
+            return Point{0, 0};
+        return Point{rx, ry};
+    }
+
     void Flush() { XSync(display, False); }
+
+    // The server queues synthetic input and handles it a moment after the request: wait,
+    // bounded, until its effect shows, so that the next query sees the state the record made.
+    template <typename Done>
+    void Settle(Done done) {
+        const auto deadline = std::chrono::steady_clock::now() + kInputSettleTimeout;
+        while (!done() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
 };
 
 std::unique_ptr<X11Desktop> X11Desktop::Open(const std::string& displayName, std::string* error) {
@@ -483,35 +502,47 @@ Bitmap X11Desktop::CaptureScreen(const Rect& region) {
 void X11Desktop::SendMouse(const MouseInput& input) {
     ErrorTrap trap(s_->display);
     Display* d = s_->display;
+    if (input.kind == MouseInput::Kind::Move) {
+        const Size size = s_->RootSize();
+        const int x = std::clamp(AbsoluteToPixel(input.dx, size.width), 0, size.width - 1);
+        const int y = std::clamp(AbsoluteToPixel(input.dy, size.height), 0, size.height - 1);
+        XTestFakeMotionEvent(d, s_->screen, x, y, CurrentTime);
+        s_->Flush();
+        s_->Settle([&] { return s_->Pointer() == Point{x, y}; });
+        return;
+    }
     // Buttons are the physical ones, like the records: with swapped buttons the server maps
     // button 1 to the secondary function.
+    unsigned button = 1;
+    bool press = false;
     switch (input.kind) {
-        case MouseInput::Kind::Move: {
-            const Size size = s_->RootSize();
-            XTestFakeMotionEvent(d, s_->screen, AbsoluteToPixel(input.dx, size.width),
-                                 AbsoluteToPixel(input.dy, size.height), CurrentTime);
-            break;
-        }
         case MouseInput::Kind::LeftDown:
-            XTestFakeButtonEvent(d, 1, True, CurrentTime);
-            break;
+            press = true;
+            [[fallthrough]];
         case MouseInput::Kind::LeftUp:
-            XTestFakeButtonEvent(d, 1, False, CurrentTime);
+            button = 1;
             break;
         case MouseInput::Kind::MiddleDown:
-            XTestFakeButtonEvent(d, 2, True, CurrentTime);
-            break;
+            press = true;
+            [[fallthrough]];
         case MouseInput::Kind::MiddleUp:
-            XTestFakeButtonEvent(d, 2, False, CurrentTime);
+            button = 2;
             break;
         case MouseInput::Kind::RightDown:
-            XTestFakeButtonEvent(d, 3, True, CurrentTime);
-            break;
+            press = true;
+            [[fallthrough]];
         case MouseInput::Kind::RightUp:
-            XTestFakeButtonEvent(d, 3, False, CurrentTime);
+            button = 3;
+            break;
+        case MouseInput::Kind::Move:
             break;
     }
+    XTestFakeButtonEvent(d, button, press ? True : False, CurrentTime);
     s_->Flush();
+    const uint16_t vk = button == 1   ? kVkLeftButton
+                        : button == 2 ? kVkMiddleButton
+                                      : kVkRightButton;
+    s_->Settle([&] { return IsKeyDown(vk) == press; });
 }
 
 void X11Desktop::SendKey(const KeyInput& input) {
@@ -524,16 +555,16 @@ void X11Desktop::SendKey(const KeyInput& input) {
         return;  // the keyboard map has no such key
     XTestFakeKeyEvent(s_->display, code, input.up ? False : True, CurrentTime);
     s_->Flush();
+    s_->Settle([&] {
+        char keys[32] = {};
+        XQueryKeymap(s_->display, keys);
+        return ((keys[code / 8] & (1 << (code % 8))) != 0) == !input.up;
+    });
 }
 
 Point X11Desktop::CursorPos() {
     ErrorTrap trap(s_->display);
-    Window rootReturn = 0, child = 0;
-    int rx = 0, ry = 0, wx = 0, wy = 0;
-    unsigned mask = 0;
-    if (!XQueryPointer(s_->display, s_->root, &rootReturn, &child, &rx, &ry, &wx, &wy, &mask))
-        return Point{0, 0};
-    return Point{rx, ry};
+    return s_->Pointer();
 }
 
 bool X11Desktop::IsKeyDown(uint16_t vk) {
