@@ -38,20 +38,31 @@ vw_build() {
 VW_XVFB_PID=""
 VW_WM_PID=""
 vw_start_x() {
-    local screen=${1:-1280x1024x24} dpi=${2:-96} n
-    for n in $(seq 90 140); do
-        [ -e "/tmp/.X${n}-lock" ] || [ -e "/tmp/.X11-unix/X${n}" ] || break
-    done
-    Xvfb ":$n" -screen 0 "$screen" -dpi "$dpi" -nolisten tcp +extension MIT-SHM >/tmp/vw-xvfb-$n.log 2>&1 &
+    local screen=${1:-1280x1024x24} dpi=${2:-96} n i
+    # Xvfb picks a free display number itself and writes it to the given descriptor, so
+    # several X servers can start at the same time without racing for a number.
+    local numfile
+    numfile=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 "$screen" -dpi "$dpi" -nolisten tcp +extension MIT-SHM \
+        3>"$numfile" >/tmp/vw-xvfb.$$.log 2>&1 &
     VW_XVFB_PID=$!
+    for i in $(seq 1 100); do
+        [ -s "$numfile" ] && break
+        sleep 0.1
+    done
+    n=$(tr -dc '0-9' <"$numfile")
+    rm -f "$numfile"
+    if [ -z "$n" ]; then
+        vw_log "Xvfb did not start (see /tmp/vw-xvfb.$$.log)"
+        return 1
+    fi
     export DISPLAY=":$n"
-    local i
     for i in $(seq 1 100); do
         xdpyinfo >/dev/null 2>&1 && break
         sleep 0.1
     done
     if ! xdpyinfo >/dev/null 2>&1; then
-        vw_log "Xvfb did not start on :$n"
+        vw_log "Xvfb did not answer on :$n"
         return 1
     fi
     openbox >/tmp/vw-openbox-$n.log 2>&1 &

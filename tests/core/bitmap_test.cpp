@@ -34,3 +34,22 @@ TEST(Bitmap, NonPositiveSizeIsEmpty) {
 
 }  // namespace
 }  // namespace vw
+
+namespace vw {
+namespace {
+
+TEST(Bitmap, FillAndFillRectCoverExactlyTheirPixels) {
+    Bitmap b(7, 5, MakeColour(1, 2, 3));
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x) ASSERT_EQ(b.At(x, y), MakeColour(1, 2, 3));
+    b.FillRect(Rect{-2, 1, 2, 3}, 0xABCDEF);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            EXPECT_EQ(b.At(x, y), (x <= 2 && y >= 1 && y <= 3) ? 0xABCDEFu : MakeColour(1, 2, 3))
+                << x << "," << y;
+    b.FillRect(Rect{5, 4, 3, 4}, 0);  // empty rectangle changes nothing
+    EXPECT_EQ(b.At(4, 4), MakeColour(1, 2, 3));
+}
+
+}  // namespace
+}  // namespace vw
