@@ -1,0 +1,53 @@
+// The practice table as one object: the game, the page it is drawn on, its event log and
+// the input it understands (left clicks, and Ctrl+0 / Ctrl+plus / Ctrl+minus for the page
+// zoom). The simulated desktop and the velloway-table program both drive it.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+
+#include "core/bitmap.h"
+#include "table/event_log.h"
+#include "table/game.h"
+#include "table/page.h"
+
+namespace vw::table {
+
+class PracticeTable {
+  public:
+    // `log` receives the event log (not owned; may be null).
+    PracticeTable(const TableOptions& table, const PageOptions& page, std::ostream* log);
+    PracticeTable(const PracticeTable&) = delete;
+    PracticeTable& operator=(const PracticeTable&) = delete;
+
+    Game& GetGame() { return game_; }
+    const Game& GetGame() const { return game_; }
+    Page& GetPage() { return page_; }
+    const Page& GetPage() const { return page_; }
+
+    Bitmap Render(int32_t width, int32_t height);
+
+    // Mouse buttons at a window point. A left click acts when it is pressed and released
+    // on the same target; a click that lands on no target is logged as a miss.
+    void LeftDown(Point window);
+    void LeftUp(Point window);
+    // Key records with Windows virtual key codes; the Control state is followed from them.
+    void Key(uint16_t virtualKey, bool up);
+    void SetTime(TickCount now);
+
+    // The origin of the screen shown, in window coordinates (exact at 100 % zoom).
+    Point OriginInWindow() const;
+
+  private:
+    // The point relative to the current screen's origin, if it is on the game.
+    std::optional<Point> ToOrigin(Point window) const;
+
+    EventLog log_;
+    Game game_;
+    Page page_;
+    bool controlDown_ = false;
+    std::optional<Point> pressedAt_;
+};
+
+}  // namespace vw::table
