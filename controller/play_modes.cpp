@@ -1,0 +1,150 @@
+// The command side of the play controller: the AutoPlay switch, Show Hint, Play Hint and the
+// two step routines the timers call.
+#include "controller/play_controller.h"
+#include "controller/status_texts.h"
+
+namespace vw::controller {
+
+namespace {
+
+constexpr size_t kEndOfHandPosition = 13;
+constexpr size_t kPlayAgainPosition = 16;
+// Switching auto-play on moves the cursor this far up, off the AutoPlay button.
+constexpr int32_t kCursorLift = 25;
+// A Play Hint that finds no move within this time gives up.
+constexpr TickCount kPlayHintGiveUpMs = 3000;
+
+}  // namespace
+
+bool ShowsEndOfGame(const std::string& signature) {
+    return signature.size() > kPlayAgainPosition &&
+           (signature[kEndOfHandPosition] == 'X' || signature[kPlayAgainPosition] == 'X');
+}
+
+void PlayController::ToggleAutoPlay() {
+    GamePort& game = ports_.game;
+    TimerHost& timers = ports_.timers;
+    if (!model_.autoPlayActive && !game.FindGame()) {
+        return;  // auto-play cannot start without the game
+    }
+    model_.autoPlayActive = !model_.autoPlayActive;
+    const bool on = model_.autoPlayActive;
+    if (on && !model_.playHintActive) {
+        const Point cursor = ports_.windows.CursorPos();
+        ports_.windows.MoveCursor(Point{cursor.x, cursor.y - kCursorLift});
+    }
+    if (!on) {
+        model_.playHintActive = false;
+    }
+    if (on) {
+        timers.SetTimer(kTimerAutoPlay, kFirstAutoPlayTickMs, TimerKind::OneShot);
+        ArmPlayTimeLimit();
+        state_.autoPlayStart = ports_.clock.CalendarSeconds();
+        timers.SetTimer(kTimerElapsed, kElapsedMs, TimerKind::Periodic);
+    } else {
+        timers.KillTimer(kTimerAutoPlay);
+        timers.KillTimer(kTimerPlayLimit);
+        timers.KillTimer(kTimerElapsed);
+    }
+    // Restores the setting after an expired play-time limit, switching on or off.
+    if (settings_.PlayTime < 6 && !settings_.AlwaysPlayAgain) {
+        settings_.AlwaysPlayAgain = true;
+    }
+    if (on) {
+        if (!game.IsGameInFront()) {
+            game.BringGameToFront();
+        }
+        timers.SetTimer(kTimerKeepInFront, kKeepInFrontMs, TimerKind::OneShot);
+    } else {
+        timers.KillTimer(kTimerKeepInFront);
+    }
+    ports_.status.UpdatePlayButtons(on);
+}
+
+void PlayController::ArmPlayTimeLimit() {
+    const PlayLimit limit = PlayLimitFor(settings_.PlayTime);
+    switch (limit.action) {
+        case PlayLimit::Action::Arm:
+            ports_.timers.SetTimer(kTimerPlayLimit, limit.ms, TimerKind::OneShot);
+            break;
+        case PlayLimit::Action::Kill:
+            ports_.timers.KillTimer(kTimerPlayLimit);
+            break;
+        case PlayLimit::Action::Leave:
+            break;
+    }
+}
+
+void PlayController::ShowHint() {
+    if (!ports_.game.HasGameArea() || model_.autoPlayActive || !state_.stepReady) {
+        return;
+    }
+    state_.hintSignature = ports_.game.ReadScreen();
+    ports_.hint.SetSignature(state_.hintSignature);
+    UpdateCounters(state_.hintSignature);
+    const MoveList moves = ports_.engine.RequestMove(state_.hintSignature);
+    if (model_.engineBusy.Load()) {
+        ports_.timers.SetTimer(kTimerHintResult, kEnginePollMs, TimerKind::Periodic);
+    } else {
+        ports_.hint.ShowMoves(moves);
+    }
+}
+
+void PlayController::PlayHint() {
+    if (!ports_.game.HasGameArea() || model_.autoPlayActive || !state_.stepReady) {
+        return;
+    }
+    state_.playHintStartTick = ports_.clock.Ticks();
+    model_.playHintActive = true;
+    ToggleAutoPlay();
+    // Without the game auto-play did not start; no Play Hint is pending then.
+    if (!model_.autoPlayActive) {
+        model_.playHintActive = false;
+    }
+}
+
+void PlayController::MonitorStep() {
+    if (!model_.autoPlayActive) {
+        state_.monitorSignature = ports_.game.ReadScreen();
+        UpdateCounters(state_.monitorSignature);
+        ports_.hint.SetSignature(state_.monitorSignature);
+        if (settings_.AlwaysHint) {
+            // While a decision thread runs this is the empty list; a later heartbeat shows the
+            // finished answer.
+            ports_.hint.ShowMoves(ports_.engine.RequestMove(state_.monitorSignature));
+        }
+    }
+    if (model_.engineBusy.Load()) {
+        SetState(kTextThinking);
+    } else {
+        SetState(model_.autoPlayActive ? kTextPlaying : kTextMonitoring);
+    }
+}
+
+void PlayController::PlayStep() {
+    GamePort& game = ports_.game;
+    state_.playSignature = game.ReadScreen();
+    UpdateCounters(state_.playSignature);
+    ports_.hint.SetSignature(state_.playSignature);
+    if (!settings_.AlwaysPlayAgain && ShowsEndOfGame(state_.playSignature)) {
+        ToggleAutoPlay();
+        return;
+    }
+    state_.stepReady = false;
+    const MoveList moves = ports_.engine.RequestMove(state_.playSignature);
+    if (model_.engineBusy.Load()) {
+        ports_.timers.SetTimer(kTimerPlayResult, kEnginePollMs, TimerKind::Periodic);
+        return;
+    }
+    state_.stepReady = game.PlayMoves(moves);
+    if (model_.playHintActive) {
+        const bool played = !moves.empty();
+        const bool gaveUp = static_cast<TickCount>(ports_.clock.Ticks() -
+                                                   state_.playHintStartTick) >= kPlayHintGiveUpMs;
+        if (played || gaveUp) {
+            ToggleAutoPlay();
+        }
+    }
+}
+
+}  // namespace vw::controller

@@ -1,0 +1,26 @@
+// The texts the play controller shows, and their formatting.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace vw::controller {
+
+inline constexpr std::string_view kTextGameNotFound = "Game Not Found";
+inline constexpr std::string_view kTextSearchingArea = "Searching for game area";
+// The same while a newly adopted browser window still waits for its zoom reset.
+inline constexpr std::string_view kTextSearchingAreaPending = "searching for game area";
+inline constexpr std::string_view kTextMonitoring = "Monitoring game...";
+inline constexpr std::string_view kTextPlaying = "Playing...";
+inline constexpr std::string_view kTextThinking = "Thinking...";
+
+std::string SpinsText(int32_t spins);  // "Spins: %d"
+std::string WinsText(int32_t wins);    // "Wins: %d"
+std::string CoinsText(int32_t coins);  // "Coins: %d"
+
+// A span of seconds shown as a time of day, "%H:%M:%S": the hours wrap after 24. A negative
+// span (the calendar clock was set back) shows as 00:00:00.
+std::string ElapsedText(int64_t seconds);
+
+}  // namespace vw::controller
