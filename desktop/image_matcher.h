@@ -1,0 +1,79 @@
+// Capture and template matching for one game window: the window snapshot taken once per
+// tick, regions cut from it, templates loaded by id, the template search and colour counts.
+//
+// The application's one GameScreen owns one ImageMatcher; `windowSnapshot` and
+// `matchTolerance` are its members. Coordinates are window coordinates, that is positions in
+// the snapshot. Parts of a region outside the snapshot never match and are never counted;
+// a captured region shows them black.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+
+#include "core/bitmap.h"
+#include "core/geometry.h"
+#include "desktop/template_search.h"
+#include "desktop/template_source.h"
+#include "platform/desktop.h"
+
+namespace vw::desktop {
+
+class ImageMatcher {
+  public:
+    ImageMatcher(platform::Desktop& desktop, TemplateSource& templates);
+
+    // Replaces the snapshot with a capture of the window's rectangle, the right and bottom
+    // edges taken as inclusive corners (so the snapshot is one pixel wider and taller than
+    // the window). A window that no longer exists leaves an empty snapshot.
+    void TakeWindowSnapshot(WindowId window);
+    const Bitmap& Snapshot() const { return windowSnapshot_; }
+
+    // A copy of an inclusive region: straight from the screen when `window` is the desktop's
+    // root window, otherwise from the snapshot.
+    Bitmap CaptureRegion(WindowId window, const Rect& region);
+
+    // The template with this id; empty when there is none.
+    Bitmap LoadTemplate(int32_t id);
+
+    // Searches the template in the region (first fit, within matchTolerance) and gives the
+    // centre of the match in window coordinates.
+    bool FindTemplate(WindowId window, int32_t id, const Rect& region, Point* found);
+    // The same search in a given bitmap; the point is in the bitmap's coordinates.
+    bool FindTemplateInBitmap(const Bitmap& bitmap, int32_t id, Point* found);
+
+    // The pixels of the region within `tolerance` of the colour on every channel.
+    int64_t CountColour(WindowId window, Colour colour, const Rect& region, int32_t tolerance);
+
+    // The search tolerance: each caller sets it just before its searches and puts it back to
+    // 0 when done (ToleranceScope does both).
+    int32_t matchTolerance = 0;
+
+  private:
+    // The template prepared for the current tolerance; null when the id has no template.
+    const CompiledTemplate* Compiled(int32_t id);
+    bool SearchIn(const PixelView& view, Point viewOrigin, int32_t id, Point* found);
+
+    platform::Desktop& desktop_;
+    TemplateSource& templates_;
+    Bitmap windowSnapshot_;
+    // Loaded pictures by id (an empty bitmap remembers a missing id) and prepared templates
+    // by id and tolerance; templates do not change while the program runs.
+    std::map<int32_t, Bitmap> pictures_;
+    std::map<std::pair<int32_t, int32_t>, std::unique_ptr<CompiledTemplate>> compiled_;
+};
+
+// Sets the matcher's tolerance for the life of the scope and puts it back to 0 afterwards.
+class ToleranceScope {
+  public:
+    ToleranceScope(ImageMatcher& m, int32_t tolerance) : m_(m) { m_.matchTolerance = tolerance; }
+    ~ToleranceScope() { m_.matchTolerance = 0; }
+    ToleranceScope(const ToleranceScope&) = delete;
+    ToleranceScope& operator=(const ToleranceScope&) = delete;
+
+  private:
+    ImageMatcher& m_;
+};
+
+}  // namespace vw::desktop

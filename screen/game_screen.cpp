@@ -1,0 +1,107 @@
+#include "screen/game_screen.h"
+
+#include "desktop/mouse_input.h"
+
+namespace vw::screen {
+
+namespace {
+
+// The play-again button's move code.
+constexpr int32_t kPlayAgainMove = 16;
+
+desktop::ClickOptions LeftClick(uint32_t waitMs) {
+    desktop::ClickOptions o;
+    o.button = desktop::MouseButton::Left;
+    o.restoreCursor = true;
+    o.doubleClick = false;
+    o.afterMs = waitMs;
+    o.beforeMs = waitMs;
+    return o;
+}
+
+}  // namespace
+
+GameScreen::GameScreen(platform::Desktop& desktop, platform::Clock& clock, GameModel& model,
+                       const settings::Settings& settings, desktop::TemplateSource& templates,
+                       desktop::RandomSource& random)
+    : desktop_(desktop),
+      clock_(clock),
+      model_(model),
+      settings_(settings),
+      random_(random),
+      matcher_(desktop, templates),
+      windows_(desktop, clock),
+      locator_(desktop, windows_, matcher_) {}
+
+bool GameScreen::FindGameWindow() {
+    return locator_.FindGameWindow();
+}
+
+bool GameScreen::AdoptWindow(const Rect& windowRect) {
+    return locator_.AdoptWindow(windowRect);
+}
+
+bool GameScreen::HasWindow() const {
+    return gameWindow() != kNoWindow;
+}
+
+bool GameScreen::HasGameArea() const {
+    return HasWindow() && originX() != 0 && originY() != 0;
+}
+
+bool GameScreen::IsGameInFront() {
+    return HasGameArea() && desktop_.ForegroundWindow() == gameWindow();
+}
+
+bool GameScreen::BringGameToFront() {
+    return HasWindow() && desktop_.BringToFront(gameWindow());
+}
+
+bool GameScreen::FindGame() {
+    const desktop::GameLocator::Outcome outcome = locator_.Step();
+    if (outcome.located)
+        SetProbeRects();
+    return outcome.answer;
+}
+
+bool GameScreen::IsPrimaryButtonDown() {
+    return desktop::IsPrimaryButtonDown(desktop_);
+}
+
+int32_t GameScreen::RandomBelow(int32_t n) {
+    return desktop::RandomBelow(random_, clock_, desktop_, n);
+}
+
+bool GameScreen::PlayMoves(const MoveList& moves) {
+    if (!HasGameArea() || IsPrimaryButtonDown())
+        return true;
+    for (const int32_t code : moves) {
+        if (!model_.autoPlayActive)
+            break;
+        if (!settings_.AlwaysPlayAgain && code == kPlayAgainMove && !model_.playHintActive)
+            break;
+        if (!IsGameInFront())
+            break;
+        const WindowId w = gameWindow();
+        if (code == kTargetMove) {
+            const Point t = model_.decisionTarget.Load();
+            if (t == Point{-1, -1} || t == Point{0, 0})
+                continue;
+            if (desktop::PointInWindow(desktop_, w, t.x - 3, t.y - 3) &&
+                desktop::PointInWindow(desktop_, w, t.x + 3, t.y + 3))
+                desktop::ClickInRect(desktop_, clock_, random_, w,
+                                     Rect{t.x - 3, t.y - 3, t.x + 3, t.y + 3}, LeftClick(250));
+            continue;
+        }
+        // Codes that name no probe rectangle have nothing to click.
+        if (code < 0 || code >= kSignatureLength)
+            continue;
+        const Rect& r = probeRect_[static_cast<size_t>(code)];
+        if (desktop::PointInWindow(desktop_, w, r.left, r.top) &&
+            desktop::PointInWindow(desktop_, w, r.right, r.bottom))
+            desktop::ClickInRect(desktop_, clock_, random_, w, r, LeftClick(50));
+    }
+    return true;
+}
+
+}  // namespace vw::screen

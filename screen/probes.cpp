@@ -1,0 +1,95 @@
+#include "desktop/anchors.h"
+#include "screen/game_screen.h"
+#include "screen/probe_table.h"
+
+namespace vw::screen {
+
+char GameScreen::Probe(int32_t pos, Point* found) {
+    const ProbeSpec* spec = FindProbe(pos);
+    if (spec == nullptr)
+        return '.';
+    Rect& rect = probeRect_[static_cast<size_t>(pos)];
+    desktop::ToleranceScope tolerance(matcher_, spec->tolerance);
+    for (int32_t i = 0; i < spec->templateCount; ++i) {
+        Point centre;
+        if (!matcher_.FindTemplate(gameWindow(), spec->templates[i], rect, &centre))
+            continue;
+        if (spec->moves)
+            rect = Offset(spec->moveTo, centre);
+        if (found != nullptr)
+            *found = centre;
+        return 'X';
+    }
+    return '.';
+}
+
+char GameScreen::ProbePos0() {
+    return Probe(0);
+}
+char GameScreen::ProbePos1() {
+    return Probe(1);
+}
+char GameScreen::ProbePos2() {
+    return Probe(2);
+}
+char GameScreen::ProbePos3() {
+    return Probe(3);
+}
+char GameScreen::ProbePos4() {
+    return Probe(4);
+}
+char GameScreen::ProbePos5() {
+    return Probe(5);
+}
+char GameScreen::ProbePos6() {
+    return Probe(6);
+}
+char GameScreen::ProbePos7() {
+    return Probe(7);
+}
+char GameScreen::ProbePos8() {
+    return Probe(8);
+}
+char GameScreen::ProbePos13() {
+    return Probe(13);
+}
+char GameScreen::ProbePos15() {
+    return Probe(15);
+}
+char GameScreen::ProbePos19() {
+    return Probe(19);
+}
+char GameScreen::ProbePos24() {
+    return Probe(24);
+}
+
+char GameScreen::ProbePos18() {
+    Point centre;
+    const char answer = Probe(18, &centre);
+    if (answer == 'X')
+        model_.drawButtonPos.Store(centre);
+    return answer;
+}
+
+// The play-again button: its edge templates, then the colour checks around the edge found.
+char GameScreen::ProbePos16() {
+    const ProbeSpec* spec = FindProbe(16);
+    if (spec == nullptr)
+        return '.';
+    const Point origin{originX(), originY()};
+    Rect& rect = probeRect_[16];
+    rect = Offset(spec->place, origin);
+    desktop::ToleranceScope tolerance(matcher_, spec->tolerance);
+    for (int32_t i = 0; i < spec->templateCount; ++i) {
+        Point a;
+        if (!matcher_.FindTemplate(gameWindow(), spec->templates[i], rect, &a))
+            continue;
+        if (!desktop::PassesPlayAgainChecks(matcher_, gameWindow(), a))
+            return '.';
+        rect = Offset(spec->moveTo, a);
+        return 'X';
+    }
+    return '.';
+}
+
+}  // namespace vw::screen
