@@ -49,7 +49,7 @@ Colour Background(Screen s) {
         case Screen::Popup:
             return MakeColour(0, 55, 30);
         case Screen::Rank:
-            return MakeColour(50, 40, 20);
+            return MakeColour(90, 60, 20);
     }
     return 0;
 }
