@@ -1,0 +1,47 @@
+#include "tools/cut-templates/cut_templates.h"
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+#include "image/dib_file.h"
+#include "image/dib_image.h"
+#include "table/template_catalogue.h"
+
+namespace vw::tools {
+
+std::vector<uint8_t> EncodeBmp(const Bitmap& bitmap) {
+    DibImage image(kDibTypeBmp);
+    if (!image.LoadFromBitmap(bitmap))
+        return {};
+    std::ostringstream out(std::ios::binary);
+    DibIOFile sink(out);
+    if (!image.Encode(&sink, kDibTypeBmp))
+        return {};
+    const std::string bytes = out.str();
+    return {bytes.begin(), bytes.end()};
+}
+
+int CutAllTemplates(const std::filesystem::path& dir, std::string* error) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        *error = "cannot create " + dir.string() + ": " + ec.message();
+        return 0;
+    }
+    int written = 0;
+    for (const table::TemplatePlace& place : table::TemplateCatalogue()) {
+        const std::vector<uint8_t> bytes = EncodeBmp(table::CutTemplate(place));
+        const std::filesystem::path path = dir / (std::to_string(place.id) + ".bmp");
+        std::ofstream file(path, std::ios::binary | std::ios::trunc);
+        if (bytes.empty() || !file.write(reinterpret_cast<const char*>(bytes.data()),
+                                         static_cast<std::streamsize>(bytes.size()))) {
+            *error = "cannot write " + path.string();
+            return written;
+        }
+        ++written;
+    }
+    return written;
+}
+
+}  // namespace vw::tools
