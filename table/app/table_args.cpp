@@ -1,0 +1,48 @@
+#include "table_args.h"
+
+#include <charconv>
+
+namespace vw::table {
+namespace {
+
+bool Number(const std::string& s, int64_t lo, int64_t hi, int64_t* out) {
+    int64_t v = 0;
+    const auto [end, err] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (err != std::errc() || end != s.data() + s.size() || v < lo || v > hi)
+        return false;
+    *out = v;
+    return true;
+}
+
+}  // namespace
+
+bool ParseTableArgs(const std::vector<std::string>& args, TableArgs* out, std::string* error) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a != "--seed" && a != "--zoom" && a != "--log" && a != "--noise") {
+            *error = "unknown option " + a;
+            return false;
+        }
+        if (i + 1 >= args.size()) {
+            *error = a + " needs a value";
+            return false;
+        }
+        const std::string& v = args[++i];
+        int64_t n = 0;
+        if (a == "--log") {
+            out->logPath = v;
+        } else if (a == "--seed" && Number(v, 0, UINT32_MAX, &n)) {
+            out->seed = static_cast<uint32_t>(n);
+        } else if (a == "--zoom" && Number(v, 10, 500, &n)) {
+            out->zoomPercent = static_cast<int32_t>(n);
+        } else if (a == "--noise" && Number(v, 0, 5, &n)) {
+            out->noise = static_cast<int32_t>(n);
+        } else {
+            *error = "bad value for " + a + ": " + v;
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace vw::table

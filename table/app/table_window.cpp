@@ -1,0 +1,93 @@
+#include "table_window.h"
+
+#include <wx/dcbuffer.h>
+#include <wx/image.h>
+#include <wx/time.h>
+
+namespace vw::table {
+namespace {
+constexpr uint16_t kVkControl = 0x11, kVk0 = 0x30, kVkOemPlus = 0xBB, kVkOemMinus = 0xBD;
+}
+
+TableWindow::TableWindow(PracticeTable& table)
+    : wxFrame(nullptr, wxID_ANY, "Velloway Practice Table - Jacks or Better", wxDefaultPosition,
+              wxSize(1100, 820)),
+      table_(table),
+      canvas_(new wxWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS)),
+      timer_(this),
+      started_(wxGetLocalTimeMillis()) {
+    canvas_->SetBackgroundStyle(wxBG_STYLE_PAINT);
+    canvas_->Bind(wxEVT_PAINT, &TableWindow::OnPaint, this);
+    canvas_->Bind(wxEVT_LEFT_DOWN, &TableWindow::OnLeftDown, this);
+    canvas_->Bind(wxEVT_LEFT_UP, &TableWindow::OnLeftUp, this);
+    canvas_->Bind(wxEVT_KEY_DOWN, &TableWindow::OnKeyDown, this);
+    Bind(wxEVT_TIMER, &TableWindow::OnTick, this);
+    timer_.Start(250);
+    canvas_->SetFocus();
+}
+
+void TableWindow::OnPaint(wxPaintEvent&) {
+    wxAutoBufferedPaintDC dc(canvas_);
+    const wxSize size = canvas_->GetClientSize();
+    if (size.x <= 0 || size.y <= 0)
+        return;
+    const Bitmap pixels = table_.Render(size.x, size.y);
+    wxImage image(size.x, size.y, false);
+    unsigned char* rgb = image.GetData();
+    const std::vector<uint8_t>& bgr = pixels.Bytes();
+    for (size_t i = 0; i + 2 < bgr.size(); i += 3) {
+        rgb[i] = bgr[i + 2];
+        rgb[i + 1] = bgr[i + 1];
+        rgb[i + 2] = bgr[i];
+    }
+    dc.DrawBitmap(wxBitmap(image), 0, 0);
+}
+
+void TableWindow::OnLeftDown(wxMouseEvent& event) {
+    canvas_->SetFocus();
+    table_.LeftDown({event.GetX(), event.GetY()});
+    canvas_->Refresh(false);
+}
+
+void TableWindow::OnLeftUp(wxMouseEvent& event) {
+    table_.LeftUp({event.GetX(), event.GetY()});
+    canvas_->Refresh(false);
+}
+
+void TableWindow::OnKeyDown(wxKeyEvent& event) {
+    if (!event.ControlDown()) {
+        event.Skip();
+        return;
+    }
+    uint16_t vk = 0;
+    switch (event.GetKeyCode()) {
+        case '0':
+        case WXK_NUMPAD0:
+            vk = kVk0;
+            break;
+        case '+':
+        case '=':
+        case WXK_NUMPAD_ADD:
+            vk = kVkOemPlus;
+            break;
+        case '-':
+        case WXK_NUMPAD_SUBTRACT:
+            vk = kVkOemMinus;
+            break;
+        default:
+            event.Skip();
+            return;
+    }
+    table_.Key(kVkControl, false);
+    table_.Key(vk, false);
+    table_.Key(vk, true);
+    table_.Key(kVkControl, true);
+    canvas_->Refresh(false);
+}
+
+void TableWindow::OnTick(wxTimerEvent&) {
+    table_.SetTime(static_cast<TickCount>((wxGetLocalTimeMillis() - started_).GetValue()));
+    canvas_->Refresh(false);
+}
+
+}  // namespace vw::table
