@@ -1,0 +1,24 @@
+// The templates the program uses: a picture in the user's template folder (<id>.bmp) first,
+// so that pictures captured from the real game replace the shipped ones without a rebuild,
+// then the pictures compiled into the program.
+#pragma once
+
+#include <filesystem>
+
+#include "desktop/template_source.h"
+
+namespace vw::desktop {
+
+class ProgramTemplateSource : public TemplateSource {
+  public:
+    // An empty folder path means no user templates.
+    explicit ProgramTemplateSource(std::filesystem::path userFolder);
+    std::optional<Bitmap> Load(int32_t id) override;
+
+  private:
+    FolderTemplateSource user_;
+    BytesTemplateSource builtIn_;
+    LayeredTemplateSource layered_;
+};
+
+}  // namespace vw::desktop

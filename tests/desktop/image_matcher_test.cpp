@@ -1,0 +1,123 @@
+// Capture and matching on the simulated desktop: the snapshot, regions in window coordinates,
+// templates by id, the tolerance, marking and colour counts.
+#include "desktop/image_matcher.h"
+
+#include <gtest/gtest.h>
+
+#include "desktop/pixel_ops.h"
+#include "sim_world.h"
+#include "test_pictures.h"
+
+namespace vw::desktop {
+namespace {
+
+using testing::kWhite;
+using testing::Pattern;
+
+class ImageMatcherTest : public ::testing::Test {
+  protected:
+    ImageMatcherTest() {
+        templates.Add(10, Pattern(9, 7, 10, true));
+        templates.Add(11, Pattern(5, 5, 11));
+        page.Blit(templates.Load(10).value(), 200, 100);
+        page.Blit(templates.Load(10).value(), 40, 130);
+        window = world.Open("Game - Browser", "firefox", {100, 50, 500, 350}, page);
+        matcher.TakeWindowSnapshot(window);
+    }
+
+    testing::SimWorld world;
+    MemoryTemplateSource templates;
+    Bitmap page{400, 300, kWhite};
+    WindowId window = kNoWindow;
+    ImageMatcher matcher{world.desktop, templates};
+};
+
+TEST_F(ImageMatcherTest, SnapshotTakesTheWindowRectangleWithInclusiveCorners) {
+    EXPECT_EQ(matcher.Snapshot().Width(), 401);
+    EXPECT_EQ(matcher.Snapshot().Height(), 301);
+    EXPECT_EQ(matcher.Snapshot().Crop({200, 100, 208, 106}), templates.Load(10).value());
+
+    world.desktop.RemoveWindow(window);
+    matcher.TakeWindowSnapshot(window);
+    EXPECT_TRUE(matcher.Snapshot().Empty());
+    Point p;
+    EXPECT_FALSE(matcher.FindTemplate(window, 10, {0, 0, 399, 299}, &p));
+}
+
+TEST_F(ImageMatcherTest, FindsTheCentreInWindowCoordinates) {
+    Point p;
+    // Upper copy first, then only the lower-left one in a region that excludes it.
+    ASSERT_TRUE(matcher.FindTemplate(window, 10, {0, 0, 399, 299}, &p));
+    EXPECT_EQ(p, (Point{204, 103}));
+    ASSERT_TRUE(matcher.FindTemplate(window, 10, {10, 120, 150, 200}, &p));
+    EXPECT_EQ(p, (Point{44, 133}));
+    // Regions reaching outside the snapshot still find what lies inside.
+    ASSERT_TRUE(matcher.FindTemplate(window, 10, {-50, 110, 60, 900}, &p));
+    EXPECT_EQ(p, (Point{44, 133}));
+    // The whole template must fit into the region.
+    EXPECT_FALSE(matcher.FindTemplate(window, 10, {0, 120, 47, 200}, &p));
+    // Unknown ids and templates absent from the page find nothing.
+    EXPECT_FALSE(matcher.FindTemplate(window, 12, {0, 0, 399, 299}, &p));
+    EXPECT_FALSE(matcher.FindTemplate(window, 11, {0, 0, 399, 299}, &p));
+    // Straight from the screen: the window's pixels at their screen place.
+    ASSERT_TRUE(matcher.FindTemplate(world.desktop.RootWindow(), 10, {0, 0, 1279, 1023}, &p));
+    EXPECT_EQ(p, (Point{304, 153}));
+}
+
+TEST_F(ImageMatcherTest, UsesTheToleranceSetForTheSearch) {
+    Bitmap shifted = page;
+    shifted.Blit(testing::Shifted(templates.Load(10).value(), -20), 200, 100);
+    world.desktop.SetContent(window, std::make_shared<platform::sim::PictureSource>(shifted));
+    matcher.TakeWindowSnapshot(window);
+    const Rect upper{150, 80, 260, 120};
+    Point p;
+    EXPECT_FALSE(matcher.FindTemplate(window, 10, upper, &p));
+    {
+        ToleranceScope scope(matcher, 20);
+        EXPECT_TRUE(matcher.FindTemplate(window, 10, upper, &p));
+    }
+    EXPECT_EQ(matcher.matchTolerance, 0);
+    EXPECT_FALSE(matcher.FindTemplate(window, 10, upper, &p));
+}
+
+TEST_F(ImageMatcherTest, MarkingEachMatchFindsTheNextOccurrenceThenNothing) {
+    Bitmap region = matcher.CaptureRegion(window, {0, 0, 399, 299});
+    std::vector<Point> points;
+    Point c;
+    while (matcher.FindTemplateInBitmap(region, 10, &c) && points.size() < 5) {
+        points.push_back(c);
+        MarkFound(region, {c.x - 1, c.y - 1, c.x + 1, c.y + 1});
+    }
+    EXPECT_EQ(points, (std::vector<Point>{{204, 103}, {44, 133}}));
+    // The mark is the eight pixels around the centre.
+    EXPECT_EQ(region.At(203, 102), kMarkColour);
+    EXPECT_EQ(region.At(205, 104), kMarkColour);
+    EXPECT_NE(region.At(204, 103), kMarkColour);
+}
+
+TEST_F(ImageMatcherTest, CapturesRegionsFromTheSnapshotOrTheScreen) {
+    const Bitmap part = matcher.CaptureRegion(window, {198, 98, 210, 110});
+    EXPECT_EQ(part.Width(), 13);
+    EXPECT_EQ(part.Crop({2, 2, 10, 8}), templates.Load(10).value());
+    EXPECT_EQ(matcher.CaptureRegion(world.desktop.RootWindow(), {298, 148, 310, 160}), part);
+}
+
+TEST_F(ImageMatcherTest, CountsColoursOnlyInsideTheSnapshot) {
+    Bitmap p(400, 300, kWhite);
+    p.FillRect({0, 0, 9, 9}, MakeColour(33, 33, 33));    // 100 dark pixels at the corner
+    p.FillRect({10, 0, 19, 0}, MakeColour(38, 28, 33));  // 10 just within 5
+    p.FillRect({20, 0, 29, 0}, MakeColour(39, 33, 33));  // 10 just outside
+    world.desktop.SetContent(window, std::make_shared<platform::sim::PictureSource>(p));
+    matcher.TakeWindowSnapshot(window);
+    const Colour dark = MakeColour(33, 33, 33);
+    EXPECT_EQ(matcher.CountColour(window, dark, {0, 0, 40, 40}, 5), 110);
+    EXPECT_EQ(matcher.CountColour(window, dark, {0, 0, 40, 40}, 6), 120);
+    EXPECT_EQ(matcher.CountColour(window, dark, {0, 0, 40, 40}, 0), 100);
+    // The part of the region outside the window counts nothing, even for black.
+    EXPECT_EQ(matcher.CountColour(window, 0, {-100, -100, 0, 0}, 5), 0);
+    EXPECT_EQ(matcher.CountColour(window, dark, {-100, -100, 4, 4}, 0), 25);
+    EXPECT_EQ(matcher.CountColour(window, kWhite, {398, 298, 500, 500}, 0), 4);
+}
+
+}  // namespace
+}  // namespace vw::desktop
