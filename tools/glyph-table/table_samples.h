@@ -1,0 +1,13 @@
+// The practice table's glyphs, drawn with the table's own font and suit artwork in the
+// colours and sizes of its hand screen: every rank, suit symbol, bet digit and coin digit.
+#pragma once
+
+#include <vector>
+
+#include "labelled_picture.h"
+
+namespace vw::glyphtable {
+
+std::vector<LabelledPicture> RenderTableSamples();
+
+}  // namespace vw::glyphtable
