@@ -1,0 +1,145 @@
+// Playing moves: clicks land in the probe rectangle or around the target and the pointer
+// comes back; the list stops when auto-play ends, when play-again may not be clicked, or when
+// the game window is no longer in front; a window that went away gets no click.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "screen_fixture.h"
+
+namespace vw::screen {
+namespace {
+
+using platform::MouseInput;
+using platform::sim::LogEntry;
+
+// The game page, which runs a hook when it is clicked (as a page that opens a window would).
+class HookedPicture : public platform::sim::PictureSource {
+  public:
+    HookedPicture(Bitmap picture, std::function<void()> onRelease)
+        : PictureSource(std::move(picture), MakeColour(255, 255, 255)),
+          onRelease_(std::move(onRelease)) {}
+    void OnMouseButton(MouseInput::Kind kind, Point) override {
+        if (kind == MouseInput::Kind::LeftUp && onRelease_)
+            onRelease_();
+    }
+
+  private:
+    std::function<void()> onRelease_;
+};
+
+class PlayMovesTest : public testing::ScreenTest {
+  protected:
+    PlayMovesTest() {
+        Put(994, {500, 150});
+        Show();
+        EXPECT_EQ(Locate(), 5);
+        model.autoPlayActive = true;
+        world.desktop.SetCursor({3, 4});
+        world.desktop.ClearLog();
+    }
+
+    // The window points where the button went down, one per click.
+    std::vector<Point> Presses() const {
+        std::vector<Point> out;
+        for (const LogEntry& e : world.desktop.Log()) {
+            if (e.kind == LogEntry::Kind::Mouse && e.mouse.kind == MouseInput::Kind::LeftDown)
+                out.push_back({e.cursor.x - kWindowRect.left, e.cursor.y - kWindowRect.top});
+        }
+        return out;
+    }
+    static bool Inside(Point p, const Rect& r) {
+        return p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom;
+    }
+};
+
+TEST_F(PlayMovesTest, ClicksEachProbeRectangleAndPutsThePointerBack) {
+    const MoveList moves{1, 13, 18};
+    ASSERT_TRUE(screen.PlayMoves(moves));
+    const std::vector<Point> presses = Presses();
+    ASSERT_EQ(presses.size(), 3u);
+    for (size_t i = 0; i < moves.size(); ++i)
+        EXPECT_TRUE(Inside(presses[i], screen.probeRect()[moves[i]])) << moves[i];
+    EXPECT_EQ(world.desktop.CursorPos(), (Point{3, 4}));
+}
+
+TEST_F(PlayMovesTest, ClicksAroundTheTargetButNeverAnUnsetOne) {
+    for (const Point none : {Point{0, 0}, Point{-1, -1}}) {
+        model.decisionTarget.Store(none);
+        EXPECT_TRUE(screen.PlayMoves({kTargetMove}));
+        EXPECT_TRUE(Presses().empty());
+    }
+    model.decisionTarget.Store({300, 420});
+    for (int i = 0; i < 30; ++i)
+        ASSERT_TRUE(screen.PlayMoves({kTargetMove}));
+    for (const Point p : Presses())
+        EXPECT_TRUE(Inside(p, {297, 417, 302, 422})) << p.x << "," << p.y;
+    EXPECT_EQ(Presses().size(), 30u);
+    // A target whose square reaches out of the window is not clicked.
+    world.desktop.ClearLog();
+    model.decisionTarget.Store({998, 420});
+    EXPECT_TRUE(screen.PlayMoves({kTargetMove}));
+    EXPECT_TRUE(Presses().empty());
+}
+
+TEST_F(PlayMovesTest, PlayAgainIsClickedOnlyWhenAllowedOrForAPlayHint) {
+    settings.AlwaysPlayAgain = false;
+    EXPECT_TRUE(screen.PlayMoves({16, 1}));
+    EXPECT_TRUE(Presses().empty());
+    model.playHintActive = true;
+    EXPECT_TRUE(screen.PlayMoves({16}));
+    ASSERT_EQ(Presses().size(), 1u);
+    EXPECT_TRUE(Inside(Presses()[0], screen.probeRect()[16]));
+    world.desktop.ClearLog();
+    model.playHintActive = false;
+    settings.AlwaysPlayAgain = true;
+    EXPECT_TRUE(screen.PlayMoves({16}));
+    EXPECT_EQ(Presses().size(), 1u);
+}
+
+TEST_F(PlayMovesTest, NothingIsClickedWithoutAutoPlayOrWhileTheUserHoldsTheButton) {
+    model.autoPlayActive = false;
+    EXPECT_TRUE(screen.PlayMoves({1}));
+    model.autoPlayActive = true;
+    world.desktop.SetKeyState(platform::kVkLeftButton, true);
+    EXPECT_TRUE(screen.PlayMoves({1}));
+    EXPECT_TRUE(world.desktop.Log().empty());
+}
+
+TEST_F(PlayMovesTest, AGameWindowClosedBeforeTheClickGetsNone) {
+    world.desktop.RemoveWindow(window);
+    EXPECT_TRUE(screen.PlayMoves({1, kTargetMove, 13}));
+    EXPECT_TRUE(world.desktop.Log().empty());
+}
+
+TEST_F(PlayMovesTest, AnotherWindowInFrontStopsTheRemainingCodes) {
+    const WindowId other = world.Open("Mail", "thunderbird", {0, 0, 600, 500});
+    world.desktop.SetForeground(window);
+    world.desktop.SetContent(
+        window, std::make_shared<HookedPicture>(page, [&] { world.desktop.SetForeground(other); }));
+    world.desktop.ClearLog();
+    EXPECT_TRUE(screen.PlayMoves({1, 13, 18}));
+    EXPECT_EQ(Presses().size(), 1u);
+    EXPECT_EQ(world.desktop.CursorPos(), (Point{3, 4}));
+    // Not in front at all: nothing.
+    world.desktop.ClearLog();
+    EXPECT_TRUE(screen.PlayMoves({13}));
+    EXPECT_TRUE(world.desktop.Log().empty());
+}
+
+TEST_F(PlayMovesTest, RectanglesOutsideTheWindowAndUnknownCodesAreSkipped) {
+    // The game near the left edge: the lower-bet button's rectangle starts left of it.
+    ClearPage();
+    Put(994, {30, 150});
+    Show();
+    ASSERT_GT(Locate(), 0);
+    ASSERT_LT(screen.probeRect()[6].left, 0);
+    world.desktop.ClearLog();
+    EXPECT_TRUE(screen.PlayMoves({6, 30, -1, 1}));
+    ASSERT_EQ(Presses().size(), 1u);
+    EXPECT_TRUE(Inside(Presses()[0], screen.probeRect()[1]));
+}
+
+}  // namespace
+}  // namespace vw::screen
