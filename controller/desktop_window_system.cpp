@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "desktop/mouse_input.h"
+
 namespace vw::controller {
 
 DesktopWindowSystem::DesktopWindowSystem(platform::Desktop& desktop,
@@ -17,18 +19,12 @@ void DesktopWindowSystem::MoveCursor(Point screen) {
     if (size.width <= 0 || size.height <= 0) {
         return;
     }
-    const int32_t x = std::clamp(screen.x, 0, size.width - 1);
-    const int32_t y = std::clamp(screen.y, 0, size.height - 1);
-    platform::MouseInput move;
-    move.kind = platform::MouseInput::Kind::Move;
-    move.dx = platform::PixelToAbsolute(x, size.width);
-    move.dy = platform::PixelToAbsolute(y, size.height);
-    desktop_.SendMouse(move);
+    desktop::MoveMouseAbsolute(desktop_, std::clamp(screen.x, 0, size.width - 1),
+                               std::clamp(screen.y, 0, size.height - 1));
 }
 
 bool DesktopWindowSystem::IsPrimaryButtonDown() {
-    return desktop_.IsKeyDown(desktop_.ButtonsSwapped() ? platform::kVkRightButton
-                                                        : platform::kVkLeftButton);
+    return desktop::IsPrimaryButtonDown(desktop_);
 }
 
 bool DesktopWindowSystem::IsCursorOnAutoPlayButton() {

@@ -1,8 +1,7 @@
 // The timer side of the play controller: start-up, the dispatcher and one handler per timer.
-#include <cmath>
-
 #include "controller/play_controller.h"
 #include "controller/status_texts.h"
+#include "desktop/mouse_input.h"
 
 namespace vw::controller {
 
@@ -12,13 +11,6 @@ namespace {
 constexpr float kHoldStillPixels = 15.0f;
 // How long the button must be held still to stop auto-play.
 constexpr TickCount kHoldToStopMs = 3000;
-
-// Euclidean distance, squares summed in integers, as single precision.
-float PointDistance(Point a, Point b) {
-    const int64_t dx = static_cast<int64_t>(b.x) - a.x;
-    const int64_t dy = static_cast<int64_t>(b.y) - a.y;
-    return std::sqrt(static_cast<float>(dx * dx + dy * dy));
-}
 
 }  // namespace
 
@@ -134,7 +126,8 @@ void PlayController::WatchHoldToStop() {
         return;
     }
     const Point cursor = windows.CursorPos();
-    if (PointDistance(state_.lastCursorPos, cursor) > kHoldStillPixels) {
+    if (desktop::PointDistance(state_.lastCursorPos.x, state_.lastCursorPos.y, cursor.x, cursor.y) >
+        kHoldStillPixels) {
         state_.lastCursorPos = cursor;
         state_.lastActivityTick = clock.Ticks();
     }

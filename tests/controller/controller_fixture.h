@@ -50,6 +50,8 @@ class ScriptedGame : public GamePort {
     // What ReadScreen returns; `script`, when set, decides instead.
     std::string screen = kBlank;
     std::function<std::string()> script;
+    // How long a reading takes.
+    uint32_t readMs = 0;
     // How long a non-empty PlayMoves keeps the thread busy, and what it does to the game.
     uint32_t clickMs = 0;
     std::function<void(const MoveList&)> onPlay;
@@ -77,6 +79,7 @@ class ScriptedGame : public GamePort {
     }
     std::string ReadScreen() override {
         reads.push_back(clock_.Ticks());
+        clock_.Sleep(readMs);
         return script ? script() : screen;
     }
     int32_t ReadCoins() override {

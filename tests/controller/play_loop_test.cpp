@@ -115,13 +115,14 @@ TEST_F(PlayLoopTest, NextTickCountsFromTheEndOfTheClicks) {
 }
 
 TEST_F(PlayLoopTest, HoldingTheButtonStillFor3SecondsStopsAutoPlay) {
-    settings_.PlaySpeed = 1;  // ticks at 500, 801, 1102, ...
-    SwitchOn();
-    RunUntil(800);
-    HoldButton(true);  // seen first by the tick at 801, which takes the cursor as reference
-    RunUntil(3810);    // 801 + 3009
+    settings_.PlaySpeed = 1;
+    game_.readMs = 24;  // each tick reads for 24 ms, so its checks come 325 ms apart
+    SwitchOn();         // the first tick reads at 500 and checks at 524
+    RunUntil(600);
+    HoldButton(true);  // first seen by the check at 849, which takes the cursor as reference
+    RunUntil(3774);    // 849 + 2925
     EXPECT_TRUE(model_.autoPlayActive);
-    RunUntil(3811);  // 801 + 3010: the first tick 3 s or more after
+    RunUntil(4099);  // 849 + 3250: the first check 3 s or more after
     EXPECT_FALSE(model_.autoPlayActive);
     EXPECT_FALSE(timers_.IsArmed(kTimerAutoPlay));
 }
