@@ -1,0 +1,112 @@
+#include "tools/sim/sim_options.h"
+
+#include <charconv>
+
+namespace vw::sim {
+
+namespace {
+
+// A whole decimal number within [low, high], nothing else.
+bool ParseNumber(const std::string& text, int64_t low, int64_t high, int64_t& out) {
+    int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || value < low || value > high) {
+        return false;
+    }
+    out = value;
+    return true;
+}
+
+}  // namespace
+
+std::string SimUsage() {
+    return "usage: velloway-sim [--seed N] [--hands N | --minutes M] [--speed S] [--bet B]"
+           " [--log FILE]\n"
+           "  --seed N      seed of the practice table and the random choices (default 1)\n"
+           "  --hands N     stop after N hands, 1..10000000 (default 100)\n"
+           "  --minutes M   stop after M minutes of virtual time, 1..10000000\n"
+           "  --speed S     play speed 1 (fastest) to 10 (default 3)\n"
+           "  --bet B       bet setting: 0 keep, 1..11 fixed level, 12 random (default 0)\n"
+           "  --log FILE    write the practice table's event log to FILE\n";
+}
+
+std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
+                                          std::string& error) {
+    SimOptions options;
+    bool handsGiven = false;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> value;
+        if (const size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            value = name.substr(eq + 1);
+            name.resize(eq);
+        }
+        if (name == "--help" || name == "-h") {
+            options.help = true;
+            continue;
+        }
+        const bool known = name == "--seed" || name == "--hands" || name == "--minutes" ||
+                           name == "--speed" || name == "--bet" || name == "--log";
+        if (!known) {
+            error = "unknown option '" + args[i] + "'";
+            return std::nullopt;
+        }
+        if (!value) {
+            if (i + 1 >= args.size()) {
+                error = "option " + name + " needs a value";
+                return std::nullopt;
+            }
+            value = args[++i];
+        }
+        int64_t number = 0;
+        const auto numeric = [&](int64_t low, int64_t high) {
+            if (ParseNumber(*value, low, high, number)) {
+                return true;
+            }
+            error = "bad value '" + *value + "' for " + name + ": a whole number from " +
+                    std::to_string(low) + " to " + std::to_string(high);
+            return false;
+        };
+        if (name == "--seed") {
+            if (!numeric(0, UINT32_MAX)) {
+                return std::nullopt;
+            }
+            options.seed = static_cast<uint32_t>(number);
+        } else if (name == "--hands") {
+            if (!numeric(1, 10'000'000)) {
+                return std::nullopt;
+            }
+            options.hands = static_cast<int32_t>(number);
+            handsGiven = true;
+        } else if (name == "--minutes") {
+            if (!numeric(1, 10'000'000)) {
+                return std::nullopt;
+            }
+            options.minutes = static_cast<int32_t>(number);
+        } else if (name == "--speed") {
+            if (!numeric(1, 10)) {
+                return std::nullopt;
+            }
+            options.speed = static_cast<int32_t>(number);
+        } else if (name == "--bet") {
+            if (!numeric(0, 12)) {
+                return std::nullopt;
+            }
+            options.bet = static_cast<int32_t>(number);
+        } else {
+            if (value->empty()) {
+                error = "option --log needs a file name";
+                return std::nullopt;
+            }
+            options.logFile = *value;
+        }
+    }
+    if (handsGiven && options.minutes) {
+        error = "give either --hands or --minutes, not both";
+        return std::nullopt;
+    }
+    return options;
+}
+
+}  // namespace vw::sim

@@ -1,0 +1,29 @@
+// The command line of velloway-sim.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vw::sim {
+
+struct SimOptions {
+    uint32_t seed = 1;
+    // Stop after this many hands, or after this many minutes of virtual time (one of the two).
+    int32_t hands = 100;
+    std::optional<int32_t> minutes;
+    int32_t speed = 3;  // PlaySpeed, 1..10
+    int32_t bet = 0;    // betper, 0..12
+    std::string logFile;
+    bool help = false;
+};
+
+// The usage text, one option a line.
+std::string SimUsage();
+
+// Parses the arguments after the program name. On a bad option the answer is empty and
+// `error` says what is wrong.
+std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args, std::string& error);
+
+}  // namespace vw::sim
