@@ -1,0 +1,41 @@
+// velloway-sim: the play controller, screen reader and engine playing the practice table on
+// the simulated desktop under virtual time, with auto-play switched on as a user would.
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/sim/sim_options.h"
+#include "tools/sim/sim_run.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    const auto options = vw::sim::ParseSimOptions(args, error);
+    if (!options) {
+        std::cerr << "velloway-sim: " << error << '\n' << vw::sim::SimUsage();
+        return 2;
+    }
+    if (options->help) {
+        std::cout << vw::sim::SimUsage();
+        return 0;
+    }
+    std::ofstream log;
+    if (!options->logFile.empty()) {
+        log.open(options->logFile, std::ios::out | std::ios::trunc);
+        if (!log) {
+            std::cerr << "velloway-sim: cannot write the log file '" << options->logFile << "'\n";
+            return 2;
+        }
+    }
+    const int status =
+        vw::sim::RunSimulation(*options, log.is_open() ? &log : nullptr, std::cout, std::cerr);
+    if (log.is_open()) {
+        log.close();
+        if (!log) {
+            std::cerr << "velloway-sim: writing the log file '" << options->logFile << "' failed\n";
+            return 1;
+        }
+    }
+    return status;
+}

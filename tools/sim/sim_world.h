@@ -1,0 +1,109 @@
+// Everything velloway-sim runs: the simulated desktop with the practice table in a browser
+// window, the real screen reader, engine and play controller, all on one virtual clock.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <random>
+#include <string>
+
+#include "controller/desktop_window_system.h"
+#include "controller/game_screen_port.h"
+#include "controller/play_controller.h"
+#include "controller/virtual_timer_host.h"
+#include "desktop/program_templates.h"
+#include "desktop/random_source.h"
+#include "engine/engine.h"
+#include "platform/sim/sim_desktop.h"
+#include "platform/sim/virtual_clock.h"
+#include "screen/game_screen.h"
+#include "settings/settings.h"
+#include "table/practice_table.h"
+#include "table/sim_source.h"
+#include "tools/sim/sim_options.h"
+
+namespace vw::sim {
+
+// The status slots as the main window would show them.
+class SlotView : public controller::StatusView {
+  public:
+    std::string slots[6];
+    void SetStatusText(unsigned slot, const std::string& text) override {
+        if (slot < 6) {
+            slots[slot] = text;
+        }
+    }
+    void UpdatePlayButtons(bool) override {}
+    void HideToTray() override {}
+};
+
+// The hint display is not drawn here; the runner keeps only what it was last given.
+class LastHint : public controller::HintView {
+  public:
+    std::string signature;
+    MoveList moves;
+    void SetSignature(const std::string& s) override { signature = s; }
+    void ShowMoves(const MoveList& m) override { moves = m; }
+};
+
+// Decision threads that finish before the next timer expiry: the engine's work runs at the
+// moment the first 20 ms poll would find it done, so a run is the same for the same seed.
+class PromptThreads {
+  public:
+    ThreadStarter Starter() {
+        return [this](std::function<void()> job) {
+            jobs_.push_back(std::move(job));
+            return true;
+        };
+    }
+    void RunAll() {
+        while (!jobs_.empty()) {
+            auto job = std::move(jobs_.front());
+            jobs_.pop_front();
+            job();
+        }
+    }
+
+  private:
+    std::deque<std::function<void()>> jobs_;
+};
+
+class SimWorld {
+  public:
+    // The table's event log goes to `tableLog` when it is not null.
+    SimWorld(const SimOptions& options, std::ostream* tableLog);
+    ~SimWorld();
+    SimWorld(const SimWorld&) = delete;
+    SimWorld& operator=(const SimWorld&) = delete;
+
+    // The browser window showing the table, on a 1280 x 1024 screen.
+    static constexpr Rect kBrowserRect{40, 30, 1140, 930};
+
+    platform::sim::VirtualClock clock{0};
+    platform::sim::SimDesktop desktop{{1280, 1024}, &clock};
+    table::PracticeTable table;
+    controller::VirtualTimerHost timers{clock};
+    GameModel model;
+    settings::Settings settings;
+    controller::ControllerState state;
+    desktop::ProgramTemplateSource templates{""};
+    desktop::RandomSource random;
+    screen::GameScreen screen{desktop, clock, model, settings, templates, random};
+    controller::GameScreenPort game{screen};
+    PromptThreads threads;
+    std::mt19937 engineRandom;
+    Engine engine{model, [this] { return static_cast<uint32_t>(engineRandom()); },
+                  threads.Starter()};
+    SlotView status;
+    LastHint hint;
+    controller::DesktopWindowSystem windows{desktop};
+    controller::PlayController controller{
+        model, settings, state, {game, engine, timers, status, hint, windows, clock}};
+    // Auto-play ticks handled so far.
+    uint64_t autoPlayTicks = 0;
+};
+
+}  // namespace vw::sim
