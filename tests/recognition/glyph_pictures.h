@@ -40,7 +40,8 @@ inline Bitmap Picture(const std::vector<std::string>& rows,
 // A glyph record: the picture's code with its character in place of the closing -1.
 inline std::vector<int32_t> Record(const std::vector<std::string>& rows, char character) {
     std::optional<std::vector<int32_t>> code = EncodeGlyph(Picture(rows), kPaper);
-    if (!code) throw std::invalid_argument("a glyph needs blank first and last columns");
+    if (!code)
+        throw std::invalid_argument("a glyph needs blank first and last columns");
     code->back() = EncodeGlyphChar(character);
     return *code;
 }
