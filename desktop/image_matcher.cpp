@@ -10,11 +10,11 @@ ImageMatcher::ImageMatcher(platform::Desktop& desktop, TemplateSource& templates
     : desktop_(desktop), templates_(templates) {}
 
 void ImageMatcher::TakeWindowSnapshot(WindowId window) {
+    // The old snapshot goes first, so that its memory can hold the new one.
+    windowSnapshot_ = Bitmap();
     Rect r;
-    if (window == kNoWindow || !desktop_.WindowRect(window, &r)) {
-        windowSnapshot_ = Bitmap();
+    if (window == kNoWindow || !desktop_.WindowRect(window, &r))
         return;
-    }
     windowSnapshot_ = desktop_.CaptureScreen(r);
 }
 

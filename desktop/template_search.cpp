@@ -43,33 +43,42 @@ inline bool MatchesAt(const PixelView& hay, const std::vector<Cell>& cells, int3
     return true;
 }
 
-// The probe pixel that is rarest in a sparse sample of the haystack.
-const Cell& ChooseProbe(const PixelView& hay, const CompiledTemplate& t, int32_t nx, int32_t ny) {
+struct ProbePair {
+    const Cell* first;
+    const Cell* second;
+};
+
+// The two probe pixels that are rarest in a sparse sample of the haystack. A template with
+// one probe colour gets a second pixel of the same colour at another place.
+ProbePair ChooseProbes(const PixelView& hay, const CompiledTemplate& t, int32_t nx, int32_t ny) {
     const auto& cells = t.Cells();
     const auto& probes = t.Probes();
-    if (probes.size() == 1 || static_cast<int64_t>(nx) * ny < kSampleFrom)
-        return cells[probes.front()];
+    const Cell* other = cells.size() > 1 ? &cells[probes.front() == 0 ? 1 : 0] : &cells.front();
+    if (probes.size() == 1)
+        return {&cells[probes.front()], other};
+    if (static_cast<int64_t>(nx) * ny < kSampleFrom)
+        return {&cells[probes[0]], &cells[probes[1]]};
     const int32_t stepX = std::max(1, nx / kSampleSide);
     const int32_t stepY = std::max(1, ny / kSampleSide);
-    size_t best = 0;
-    int64_t bestHits = -1;
+    int64_t hits[kMaxProbes] = {};
     for (size_t i = 0; i < probes.size(); ++i) {
         const Cell& c = cells[probes[i]];
-        int64_t hits = 0;
         for (int32_t y = 0; y < ny; y += stepY) {
             for (int32_t x = 0; x < nx; x += stepX) {
                 if (CellAccepts(c, hay.Pixel(x + c.dx, y + c.dy)))
-                    ++hits;
+                    ++hits[i];
             }
         }
-        if (bestHits < 0 || hits < bestHits) {
-            bestHits = hits;
-            best = i;
-            if (hits == 0)
-                break;
-        }
     }
-    return cells[probes[best]];
+    size_t best = 0;
+    for (size_t i = 1; i < probes.size(); ++i)
+        if (hits[i] < hits[best])
+            best = i;
+    size_t next = best == 0 ? 1 : 0;
+    for (size_t i = 0; i < probes.size(); ++i)
+        if (i != best && hits[i] < hits[next])
+            next = i;
+    return {&cells[probes[best]], &cells[probes[next]]};
 }
 
 #if defined(__SSE2__)
@@ -105,6 +114,11 @@ struct ProbeVectors {
         return mask;
     }
 };
+
+// One bit per pixel whose three bytes are all accepted, at the pixel's first byte.
+inline uint64_t PixelBits(uint64_t bytes) {
+    return bytes & (bytes >> 1) & (bytes >> 2) & kPixelBits;
+}
 #endif
 
 }  // namespace
@@ -178,20 +192,27 @@ std::optional<Point> FindFirstFit(const PixelView& hay, const CompiledTemplate& 
         return std::nullopt;
     const int32_t nx = hay.width - w + 1;  // candidate positions per row
     const int32_t ny = hay.height - h + 1;
-    const Cell& probe = ChooseProbe(hay, t, nx, ny);
+    const ProbePair probes = ChooseProbes(hay, t, nx, ny);
+    const Cell& first = *probes.first;
+    const Cell& second = *probes.second;
     const std::vector<Cell>& cells = t.Cells();
 
 #if defined(__SSE2__)
-    const ProbeVectors vectors(probe);
+    const ProbeVectors firstVectors(first);
+    const ProbeVectors secondVectors(second);
 #endif
     for (int32_t y0 = 0; y0 < ny; ++y0) {
-        // The probe pixel of candidate x0 is at row[3 * x0]; candidates stay in order.
-        const uint8_t* row = hay.Pixel(probe.dx, y0 + probe.dy);
+        // The probe pixels of candidate x0 are at row[3 * x0]; candidates stay in order.
+        const uint8_t* firstRow = hay.Pixel(first.dx, y0 + first.dy);
+        const uint8_t* secondRow = hay.Pixel(second.dx, y0 + second.dy);
         int32_t x0 = 0;
 #if defined(__SSE2__)
         for (; x0 + 16 <= nx; x0 += 16) {
-            const uint64_t bytes = vectors.ByteMask(row + static_cast<size_t>(x0) * 3);
-            uint64_t pixels = bytes & (bytes >> 1) & (bytes >> 2) & kPixelBits;
+            const size_t at = static_cast<size_t>(x0) * 3;
+            uint64_t pixels = PixelBits(firstVectors.ByteMask(firstRow + at));
+            if (pixels == 0)
+                continue;
+            pixels &= PixelBits(secondVectors.ByteMask(secondRow + at));
             while (pixels != 0) {
                 const int32_t k = __builtin_ctzll(pixels) / 3;
                 if (MatchesAt(hay, cells, x0 + k, y0))
@@ -201,7 +222,8 @@ std::optional<Point> FindFirstFit(const PixelView& hay, const CompiledTemplate& 
         }
 #endif
         for (; x0 < nx; ++x0) {
-            if (CellAccepts(probe, row + static_cast<size_t>(x0) * 3) &&
+            const size_t at = static_cast<size_t>(x0) * 3;
+            if (CellAccepts(first, firstRow + at) && CellAccepts(second, secondRow + at) &&
                 MatchesAt(hay, cells, x0, y0))
                 return Point{x0, y0};
         }
