@@ -119,6 +119,9 @@ void SdlSoundPlayer::Run() {
     CloseDevice();
     if (audio_ == Audio::kReady)
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Nothing else of SDL runs in this process: give back what SDL keeps (hints and the like).
+    if (audio_ != Audio::kUntried && SDL_WasInit(0) == 0)
+        SDL_Quit();
     lock.lock();
     idle_.notify_all();
 }

@@ -68,7 +68,7 @@ class OptionsDialogTest : public ::testing::Test {
 
     template <typename T>
     T* Get(int id) const {
-        T* control = wxDynamicCast(dialog_->FindWindow(id), T);
+        T* control = dynamic_cast<T*>(dialog_->FindWindow(id));
         EXPECT_NE(control, nullptr) << "no control " << id;
         return control;
     }

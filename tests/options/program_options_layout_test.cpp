@@ -52,7 +52,7 @@ TEST_F(OptionsDialogTest, ControlsSitWhereTheTemplatePutsThem) {
         EXPECT_EQ(control->GetPosition(), dialog.ConvertDialogToPixels(wxPoint(c.left, c.top)));
         const int width = dialog.ConvertDialogToPixels(wxSize(c.width, 0)).x;
         // Check boxes and radio buttons grow to fit their captions; nothing else does.
-        if (wxDynamicCast(control, wxCheckBox) || wxDynamicCast(control, wxRadioButton)) {
+        if (dynamic_cast<wxCheckBox*>(control) || dynamic_cast<wxRadioButton*>(control)) {
             EXPECT_GE(control->GetSize().x, width);
         } else {
             EXPECT_EQ(control->GetSize().x, width);
@@ -65,8 +65,8 @@ TEST_F(OptionsDialogTest, ControlsSitWhereTheTemplatePutsThem) {
     // The captions without ids: shown ones and the hidden ones of retired features.
     std::vector<std::pair<wxString, bool>> captions;
     for (wxWindow* child : dialog.GetChildren()) {
-        if (child->GetId() < 0 && (wxDynamicCast(child, wxStaticText) != nullptr ||
-                                   wxDynamicCast(child, wxStaticBox) != nullptr))
+        if (child->GetId() < 0 && (dynamic_cast<wxStaticText*>(child) != nullptr ||
+                                   dynamic_cast<wxStaticBox*>(child) != nullptr))
             captions.emplace_back(child->GetLabel(), child->IsShown());
     }
     const std::vector<std::pair<wxString, bool>> expected = {

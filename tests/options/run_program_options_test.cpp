@@ -35,7 +35,7 @@ ProgramOptionsResult RunAndThen(const ProgramOptionsContext& context,
 }
 
 void ClickIn(CProgramOptions& dialog, int id, bool checked) {
-    auto* box = wxDynamicCast(dialog.FindWindow(id), wxCheckBox);
+    auto* box = dynamic_cast<wxCheckBox*>(dialog.FindWindow(id));
     box->SetValue(checked);
     wxCommandEvent event(wxEVT_CHECKBOX, id);
     event.SetEventObject(box);

@@ -45,11 +45,13 @@ class SdlSoundPlayerTest : public ::testing::Test {
         WriteWave(path, samples);
         return path;
     }
-    std::vector<std::int16_t> Output() const { return ReadRawSamples(output_); }
-    // The disk driver writes whole buffers, so the file grows in steps.
-    bool OutputHasAtLeast(std::size_t samples) const {
-        std::error_code ec;
-        return std::filesystem::file_size(output_, ec) >= samples * 2 && !ec;
+    // What the disk driver wrote, from the first sound on: a device may write a buffer of
+    // silence before the sound reaches it.
+    std::vector<std::int16_t> Output() const {
+        std::vector<std::int16_t> samples = ReadRawSamples(output_);
+        samples.erase(samples.begin(), std::find_if(samples.begin(), samples.end(),
+                                                    [](std::int16_t s) { return s != 0; }));
+        return samples;
     }
 
     settings::testing::TempDir dir_;
@@ -89,7 +91,7 @@ TEST_F(SdlSoundPlayerTest, PlayReturnsWhileTheSoundGoesOn) {
     player.Play(file);
     // Had Play waited for the sound, it would be over by now.
     ASSERT_TRUE(WaitFor([&] { return player.IsPlaying(); }, 3s));
-    ASSERT_TRUE(WaitFor([&] { return OutputHasAtLeast(1); }, 3s));
+    ASSERT_TRUE(WaitFor([&] { return !Output().empty(); }, 3s));
     EXPECT_TRUE(IsPatternSample(Output().front(), kBaseA));
     EXPECT_TRUE(player.IsPlaying());
 }
@@ -100,7 +102,7 @@ TEST_F(SdlSoundPlayerTest, NewSoundStopsTheOneStillPlaying) {
     const auto second = Wave("second.wav", secondSamples);
     SdlSoundPlayer player;
     player.Play(first);
-    ASSERT_TRUE(WaitFor([&] { return player.IsPlaying() && OutputHasAtLeast(1); }));
+    ASSERT_TRUE(WaitFor([&] { return player.IsPlaying() && !Output().empty(); }));
 
     player.Play(second);
     ASSERT_TRUE(player.WaitUntilIdle(20s));
