@@ -13,6 +13,9 @@ class ProgramTemplateSource : public TemplateSource {
   public:
     // An empty folder path means no user templates.
     explicit ProgramTemplateSource(std::filesystem::path userFolder);
+    // The layered source points at the two members, so the object stays where it is made.
+    ProgramTemplateSource(const ProgramTemplateSource&) = delete;
+    ProgramTemplateSource& operator=(const ProgramTemplateSource&) = delete;
     std::optional<Bitmap> Load(int32_t id) override;
 
   private:
