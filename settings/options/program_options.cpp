@@ -170,7 +170,7 @@ void CProgramOptions::CreateControls(const OptionsIcons& icons) {
     lowerStakes_ =
         check(kIdLowerStakes, "Lower stakes to minimum, when out of coins", {22, 195, 157, 10});
 
-    // Choices the game no longer offers: kept, loaded and saved, never shown.
+    // Choices that are never shown, yet loaded, saved and reset like the others.
     group(wxID_ANY, "Halo options", {117, 59, 49, 9})->Hide();
     // Their template sizes are too small for their captions; as they are never seen, they get
     // the size their captions need, which keeps the toolkit from failing to lay them out.

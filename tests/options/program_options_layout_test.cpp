@@ -62,7 +62,7 @@ TEST_F(OptionsDialogTest, ControlsSitWhereTheTemplatePutsThem) {
             EXPECT_EQ(control->GetLabel(), c.caption);
         }
     }
-    // The captions without ids: shown ones and the hidden ones of retired features.
+    // The captions without ids, shown and hidden.
     std::vector<std::pair<wxString, bool>> captions;
     for (wxWindow* child : dialog.GetChildren()) {
         if (child->GetId() < 0 && (dynamic_cast<wxStaticText*>(child) != nullptr ||
