@@ -14,6 +14,7 @@
 #include <functional>
 #include <map>
 #include <thread>
+#include <utility>
 
 #include "core/bitmap.h"
 #include "ui/bitmap_lookup.h"
