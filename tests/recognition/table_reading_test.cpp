@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "recognition/builtin_glyph_table.h"
+#include "recognition/field_colours.h"
 #include "recognition/glyph_sets.h"
 #include "recognition/glyph_table_loader.h"
 #include "recognition/text_recog.h"
@@ -15,12 +16,6 @@
 
 namespace vw::recognition {
 namespace {
-
-constexpr Colour kBlack = 0x000000;
-constexpr Colour kWhite = 0xFFFFFF;
-constexpr Colour kRankRed = 0x0201FD;
-constexpr Colour kSuitRed = 0x0000FE;
-constexpr Colour kCoinYellow = 0x20EDFF;
 
 Rect Offset(Rect r, Point o) {
     return {r.left + o.x, r.top + o.y, r.right + o.x, r.bottom + o.y};
@@ -42,16 +37,20 @@ class TableReadingTest : public testing::TestWithParam<int32_t> {
         origin_ = page.GameToWindow(table::layout::OriginInFrame(table::Screen::Hand));
     }
 
-    std::string Read(int32_t set, Rect box, Colour text, Colour background, int32_t tolerance) {
+    // Each text colour of the set in turn, as the screen reader does: the first read that
+    // finds any glyph is the answer.
+    std::string Read(int32_t set, Rect box) {
         recog_.Bind(1, set);
         const Rect r = Offset(box, origin_);
-        return recog_.ReadText(r.left, r.top, r.right, r.bottom, text, background, tolerance, 1,
-                               true);
-    }
-    // Black first, then red, as the card reader does.
-    std::string ReadCard(int32_t set, Rect box, Colour red, int32_t tolerance) {
-        const std::string black = Read(set, box, kBlack, kWhite, tolerance);
-        return black.empty() ? Read(set, box, red, kWhite, tolerance) : black;
+        const FieldColours colours = FieldColoursOf(set);
+        std::string text;
+        for (const Colour ink : colours.text) {
+            text = recog_.ReadText(r.left, r.top, r.right, r.bottom, ink, colours.background,
+                                   colours.tolerance, 1, true);
+            if (!text.empty())
+                break;
+        }
+        return text;
     }
 
     GlyphTable table_;
@@ -75,10 +74,9 @@ TEST_P(TableReadingTest, EveryRankAndSuitInEveryCardPlace) {
                 const int32_t s = i >= 2 ? 1 : 0;
                 SCOPED_TRACE(testing::Message()
                              << "rank " << rank << " suit " << suit << " card " << i);
-                EXPECT_EQ(ReadCard(kRankSet, {cx - 34 + s, 97, cx + s, 129}, kRankRed, 50),
+                EXPECT_EQ(Read(kRankSet, {cx - 34 + s, 97, cx + s, 129}),
                           std::string(1, kRanks[rank - 2]));
-                EXPECT_EQ(ReadCard(kSuitSet, {cx - 34 + s, 129, cx + s, 171}, kSuitRed, 25),
-                          std::to_string(suit));
+                EXPECT_EQ(Read(kSuitSet, {cx - 34 + s, 129, cx + s, 171}), std::to_string(suit));
             }
         }
     }
@@ -89,13 +87,12 @@ TEST_P(TableReadingTest, EveryBetAmountAndCoinBalances) {
     for (int32_t bet : table::kBetLevels) {
         v.bet = bet;
         Show(v);
-        EXPECT_EQ(Read(kBetSet, {-139, 461, -60, 478}, kWhite, kBlack, 25), std::to_string(bet));
+        EXPECT_EQ(Read(kBetSet, {-139, 461, -60, 478}), std::to_string(bet));
     }
     for (int32_t coins : {0, 7, 95, 1250, 86420, 1234567890, 2147483647}) {
         v.coins = coins;
         Show(v);
-        EXPECT_EQ(Read(kCoinSet, {-288, 5, -152, 44}, kCoinYellow, kBlack, 75),
-                  std::to_string(coins));
+        EXPECT_EQ(Read(kCoinSet, {-288, 5, -152, 44}), std::to_string(coins));
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "field_colours.h"
+#include "recognition/field_colours.h"
 #include "recognition/glyph_code.h"
 #include "recognition/glyph_cutter.h"
 #include "recognition/glyph_sets.h"
@@ -20,7 +20,7 @@ struct Record {
 // The picture's glyphs as records, cut in the first text colour that gives one glyph per
 // character of its text.
 bool CutRecords(const LabelledPicture& p, std::vector<Record>* records, std::string* error) {
-    const FieldColours colours = FieldColoursOf(p.set);
+    const recognition::FieldColours colours = recognition::FieldColoursOf(p.set);
     size_t bestCount = 0;
     for (Colour text : colours.text) {
         const std::vector<Bitmap> glyphs =

@@ -1,24 +1,24 @@
-#include "field_colours.h"
+#include "recognition/field_colours.h"
 
 #include "recognition/glyph_sets.h"
 
-namespace vw::glyphtable {
+namespace vw::recognition {
 
 FieldColours FieldColoursOf(int32_t set) {
     constexpr Colour kBlack = MakeColour(0, 0, 0);
     constexpr Colour kWhite = MakeColour(255, 255, 255);
     switch (set) {
-        case recognition::kSuitSet:
+        case kSuitSet:
             return {{kBlack, MakeColour(254, 0, 0)}, kWhite, 25};
-        case recognition::kRankSet:
+        case kRankSet:
             return {{kBlack, MakeColour(253, 1, 2)}, kWhite, 50};
-        case recognition::kBetSet:
+        case kBetSet:
             return {{kWhite}, kBlack, 25};
-        case recognition::kCoinSet:
+        case kCoinSet:
             return {{MakeColour(255, 237, 32)}, kBlack, 75};
         default:
             return {};
     }
 }
 
-}  // namespace vw::glyphtable
+}  // namespace vw::recognition

@@ -1,0 +1,23 @@
+// The colours each glyph set's fields are read in: card ranks and suits in black, then red,
+// on white; the bet in white on black; the coin balance in yellow on black. The screen reader
+// reads with them, and the glyph-table builder cuts its samples with them, so that a table
+// built from samples matches what the reader sees.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "core/geometry.h"
+
+namespace vw::recognition {
+
+struct FieldColours {
+    std::vector<Colour> text;  // the text colours tried, in order
+    Colour background = 0;
+    int32_t tolerance = 0;
+};
+
+// The colours of a known set; empty text colours for any other.
+FieldColours FieldColoursOf(int32_t set);
+
+}  // namespace vw::recognition
