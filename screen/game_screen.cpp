@@ -1,6 +1,10 @@
 #include "screen/game_screen.h"
 
 #include "desktop/mouse_input.h"
+#include "recognition/builtin_glyph_table.h"
+#include "recognition/glyph_sets.h"
+#include "recognition/glyph_table_loader.h"
+#include "screen/rank_picture.h"
 
 namespace vw::screen {
 
@@ -19,11 +23,21 @@ desktop::ClickOptions LeftClick(uint32_t waitMs) {
     return o;
 }
 
+// The given table, else the one compiled in (an empty table, in which every glyph reads as
+// '.', should that ever fail its checks).
+recognition::GlyphTable ChooseGlyphTable(const recognition::GlyphTable* given) {
+    if (given != nullptr)
+        return *given;
+    recognition::GlyphTableResult builtIn =
+        recognition::ParseCompleteGlyphTable(recognition::BuiltinGlyphTableText());
+    return builtIn.table ? std::move(*builtIn.table) : recognition::GlyphTable();
+}
+
 }  // namespace
 
 GameScreen::GameScreen(platform::Desktop& desktop, platform::Clock& clock, GameModel& model,
                        const settings::Settings& settings, desktop::TemplateSource& templates,
-                       desktop::RandomSource& random)
+                       desktop::RandomSource& random, const ReaderFiles& files)
     : desktop_(desktop),
       clock_(clock),
       model_(model),
@@ -31,7 +45,25 @@ GameScreen::GameScreen(platform::Desktop& desktop, platform::Clock& clock, GameM
       random_(random),
       matcher_(desktop, templates),
       windows_(desktop, clock),
-      locator_(desktop, windows_, matcher_) {}
+      locator_(desktop, windows_, matcher_),
+      glyphs_(ChooseGlyphTable(files.glyphs)),
+      recog_(glyphs_,
+             [this](WindowId window, const Rect& region) {
+                 return matcher_.CaptureRegion(window, region);
+             }),
+      rankColours_(recognition::FieldColoursOf(recognition::kRankSet)),
+      suitColours_(recognition::FieldColoursOf(recognition::kSuitSet)),
+      betColours_(recognition::FieldColoursOf(recognition::kBetSet)),
+      coinColours_(recognition::FieldColoursOf(recognition::kCoinSet)),
+      signature_(BlankSignature()),
+      rankFile_(files.rankFile.empty() ? DefaultRankPicturePath() : files.rankFile) {
+    pictures_.rankImage = LoadRankPicture(rankFile_);
+}
+
+GameScreen::~GameScreen() {
+    // A failed save loses only the picture of the last rank seen; nothing is reported.
+    SaveRankPicture(pictures_.rankImage, rankFile_);
+}
 
 bool GameScreen::FindGameWindow() {
     return locator_.FindGameWindow();

@@ -7,12 +7,19 @@
 //   game_screen.cpp    construction, window queries, location, playing moves, random numbers
 //   probe_rects.cpp    SetProbeRects (where each probe looks)
 //   probes.cpp         the probes ProbePos0 to ProbePos24
-// The reading of the whole screen (the signature, the board and the counter fields) joins
-// this class in files of its own.
+//   read_screen.cpp    ReadScreen: the signature, the bet logic, refill timers and pictures
+//   board_reading.cpp  the hand, the candidate points and the four-way choice
+//   field_reading.cpp  the bet and the coin balance
+// reading_layout.h says where each read looks, reading_state.h what is kept between ticks,
+// rank_picture.h how the rank picture is loaded and saved.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "core/geometry.h"
 #include "desktop/game_locator.h"
@@ -23,19 +30,32 @@
 #include "engine/game_model.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
+#include "recognition/field_colours.h"
+#include "recognition/glyph_table.h"
+#include "recognition/text_recog.h"
+#include "screen/reading_layout.h"
+#include "screen/reading_state.h"
 #include "settings/settings.h"
 
 namespace vw::screen {
 
-// Positions of the screen-state signature; each is also a probe rectangle and a move code.
-inline constexpr int32_t kSignatureLength = 26;
+// What the reader reads with besides the screen.
+struct ReaderFiles {
+    // The glyph table the text reads compare against; null means the built-in table. It is
+    // copied.
+    const recognition::GlyphTable* glyphs = nullptr;
+    // Where the rank picture is loaded from on construction and saved to on destruction;
+    // empty means "rank.bmp" where the program keeps its files (DefaultRankPicturePath).
+    std::filesystem::path rankFile;
+};
 
 class GameScreen {
   public:
     GameScreen(platform::Desktop& desktop, platform::Clock& clock, GameModel& model,
                const settings::Settings& settings, desktop::TemplateSource& templates,
-               desktop::RandomSource& random);
-    virtual ~GameScreen() = default;
+               desktop::RandomSource& random, const ReaderFiles& files = {});
+    // Saves the rank picture, when there is one, to the file it was loaded from.
+    virtual ~GameScreen();
     GameScreen(const GameScreen&) = delete;
     GameScreen& operator=(const GameScreen&) = delete;
 
@@ -87,6 +107,47 @@ class GameScreen {
     char ProbePos19();
     char ProbePos24();
 
+    // --- reading the screen --------------------------------------------------------------
+    // One tick's reading: locates the game, reads what matters on the screen found, fills the
+    // game model's hand and point lists and answers the 26-character signature. All '.' when
+    // the game is not found; the previous signature, unread, while the user holds the
+    // primary mouse button.
+    std::string ReadScreen();
+
+    // --- the board ----------------------------------------------------------------------
+    // Replaces the model's hand with the five cards read now, left to right.
+    void ReadHand();
+    // 2 to 14, or 0 when the box shows no rank (window coordinates).
+    int32_t ReadRank(const Rect& region);
+    // 1 clubs, 2 spades, 3 hearts, 4 diamonds, or 0 when the box shows no suit.
+    int32_t ReadSuit(const Rect& region);
+    // Whether the hold mark shows in the box.
+    bool ProbeHeldMark(const Rect& region);
+    // Every pick item, spot or marker of screens 2, 5 and 6 into the model's list.
+    void CollectScreen2Points();
+    void CollectScreen5Points();
+    void CollectScreen6Points();
+    // The four doors of screen 4 (when the list is empty) and the one to take.
+    void ChooseScreen4();
+
+    // --- the counter fields -------------------------------------------------------------
+    // The bet shown in the region (window coordinates); 0 when no digit is read.
+    int32_t ReadBet(const Rect& region);
+    // The coin balance; 0 when no digit is read. Saturates instead of overflowing.
+    int32_t ReadCoins();
+
+    // --- what the reader keeps ----------------------------------------------------------
+    // The signature of the last full reading (blank before the first).
+    const std::string& storedSignature() const { return signature_; }
+    const BetState& betState() const { return bet_; }
+    const RefillTimers& refillTimers() const { return refill_; }
+    const ReaderPictures& pictures() const { return pictures_; }
+    const std::filesystem::path& rankFile() const { return rankFile_; }
+    // Called whenever the rank picture was replaced, so the main window repaints it.
+    void SetRankPictureListener(std::function<void()> listener) {
+        rankPictureChanged_ = std::move(listener);
+    }
+
     // --- state --------------------------------------------------------------------------
     WindowId gameWindow() const { return locator_.Area().gameWindow; }
     int32_t originX() const { return locator_.Area().originX; }
@@ -111,10 +172,39 @@ class GameScreen {
     // rectangle moves around the centre found (when the probe moves it) and the answer is 'X'.
     char Probe(int32_t pos, Point* found = nullptr);
 
+    // ReadScreen's parts.
+    void ReadHandScreen(TickCount now);
+    void ProbeBetButtons(int32_t bet, int32_t target);
+    void ReadRefillScreen(TickCount now);
+    void CaptureHintRegion(const Rect& region);
+    void RefreshRankImage();
+    void CaptureProbeImages();
+
+    // A region relative to the game origin, in window coordinates.
+    Rect AtOrigin(const Rect& relative) const;
+    // The text of a region (window coordinates) in one text colour of a field.
+    std::string ReadFieldText(int32_t glyphSet, const recognition::FieldColours& colours,
+                              Colour ink, const Rect& region);
+    void CollectPoints(std::vector<Point>& list, const layout::CollectorSpec& spec);
+
     desktop::ImageMatcher matcher_;
     desktop::WindowChooser windows_;
     desktop::GameLocator locator_;
     std::array<Rect, kSignatureLength> probeRect_{};
+
+    recognition::GlyphTable glyphs_;
+    recognition::TextRecog recog_;
+    recognition::FieldColours rankColours_;
+    recognition::FieldColours suitColours_;
+    recognition::FieldColours betColours_;
+    recognition::FieldColours coinColours_;
+
+    std::string signature_;
+    BetState bet_;
+    RefillTimers refill_;
+    ReaderPictures pictures_;
+    std::filesystem::path rankFile_;
+    std::function<void()> rankPictureChanged_;
 };
 
 }  // namespace vw::screen

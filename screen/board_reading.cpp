@@ -1,0 +1,143 @@
+// The board: the five cards of the hand, the candidate points of the bonus screens and the
+// four-way choice.
+#include "desktop/pixel_ops.h"
+#include "recognition/glyph_sets.h"
+#include "recognition/parse_number.h"
+#include "screen/game_screen.h"
+#include "screen/probe_table.h"
+
+namespace vw::screen {
+
+namespace {
+
+// A rank written as a letter: K, Q, J, T or A; 0 for anything else.
+int32_t RankOfLetter(const std::string& text) {
+    if (text.empty())
+        return 0;
+    switch (text.front()) {
+        case 'K':
+            return 13;
+        case 'Q':
+            return 12;
+        case 'J':
+            return 11;
+        case 'T':
+            return 10;
+        case 'A':
+            return 14;
+        default:
+            return 0;
+    }
+}
+
+constexpr int32_t kLowestRank = 2;
+constexpr int32_t kHighestRank = 14;
+constexpr int32_t kSuitCount = 4;
+
+}  // namespace
+
+Rect GameScreen::AtOrigin(const Rect& relative) const {
+    return Offset(relative, Point{originX(), originY()});
+}
+
+std::string GameScreen::ReadFieldText(int32_t glyphSet, const recognition::FieldColours& colours,
+                                      Colour ink, const Rect& r) {
+    recog_.Bind(gameWindow(), glyphSet);
+    return recog_.ReadText(r.left, r.top, r.right, r.bottom, ink, colours.background,
+                           colours.tolerance, 1, true);
+}
+
+// Black first, then red. A text that gives no number may be a face card's letter; a read "1"
+// is the ten whose "0" was not recognised. Anything that is not a rank counts as no read.
+int32_t GameScreen::ReadRank(const Rect& region) {
+    for (const Colour ink : rankColours_.text) {
+        const std::string text = ReadFieldText(recognition::kRankSet, rankColours_, ink, region);
+        int32_t rank = recognition::ParseNumber(text);
+        if (rank == 0)
+            rank = RankOfLetter(text);
+        if (rank == 1)
+            rank = 10;
+        if (rank >= kLowestRank && rank <= kHighestRank)
+            return rank;
+    }
+    return 0;
+}
+
+int32_t GameScreen::ReadSuit(const Rect& region) {
+    for (const Colour ink : suitColours_.text) {
+        const int32_t suit = recognition::ParseNumber(
+            ReadFieldText(recognition::kSuitSet, suitColours_, ink, region));
+        if (suit >= 1 && suit <= kSuitCount)
+            return suit;
+    }
+    return 0;
+}
+
+bool GameScreen::ProbeHeldMark(const Rect& region) {
+    desktop::ToleranceScope tolerance(matcher_, layout::kHeldMarkTolerance);
+    return matcher_.FindTemplate(gameWindow(), layout::kHeldMarkTemplate, region, nullptr);
+}
+
+void GameScreen::ReadHand() {
+    model_.handCards.clear();
+    for (int32_t i = 0; i < layout::kCardCount; ++i) {
+        const layout::CardBoxes relative = layout::CardBoxesOf(i);
+        const Rect rankBox = AtOrigin(relative.rank);
+        card c;
+        c.rank = ReadRank(rankBox);
+        c.x = rankBox.left + layout::kCardClickInset;
+        c.y = rankBox.top + layout::kCardClickInset;
+        c.suit = ReadSuit(AtOrigin(relative.suit));
+        c.held = ProbeHeldMark(AtOrigin(relative.held));
+        model_.handCards.push_back(c);
+    }
+}
+
+// Every occurrence of the templates in the region: each search tries the templates in order,
+// and a match is marked in the captured region so that the next search finds the next one.
+void GameScreen::CollectPoints(std::vector<Point>& list, const layout::CollectorSpec& spec) {
+    list.clear();
+    const Rect region = AtOrigin(spec.region);
+    Bitmap captured = matcher_.CaptureRegion(gameWindow(), region);
+    desktop::ToleranceScope tolerance(matcher_, spec.tolerance);
+    while (list.size() < layout::kMaxCollectedPoints) {
+        Point c;
+        bool found = false;
+        for (int32_t i = 0; i < spec.templateCount && !found; ++i)
+            found = matcher_.FindTemplateInBitmap(captured, spec.templates[i], &c);
+        if (!found)
+            break;
+        const Point point{region.left + c.x, region.top + c.y};
+        // A template whose centre survives the mark would be found again and again.
+        if (!list.empty() && list.back() == point)
+            break;
+        desktop::MarkFound(captured, Rect{c.x - 1, c.y - 1, c.x + 1, c.y + 1});
+        list.push_back(point);
+    }
+}
+
+void GameScreen::CollectScreen2Points() {
+    CollectPoints(model_.screen2Points, layout::kScreen2Collector);
+}
+
+void GameScreen::CollectScreen5Points() {
+    CollectPoints(model_.screen5Points, layout::kScreen5Collector);
+}
+
+void GameScreen::CollectScreen6Points() {
+    CollectPoints(model_.screen6Points, layout::kScreen6Collector);
+}
+
+void GameScreen::ChooseScreen4() {
+    if (model_.screen4Points.empty()) {
+        for (const Rect& square : layout::kChoiceSquares)
+            model_.screen4Points.push_back(layout::CentreOf(AtOrigin(square)));
+    }
+    const int32_t n = static_cast<int32_t>(model_.screen4Points.size());
+    model_.screen4Choice = RandomBelow(n);
+    const int32_t preset = settings_.lines;
+    if (preset >= 1 && preset <= n)
+        model_.screen4Choice = preset - 1;
+}
+
+}  // namespace vw::screen
