@@ -1,0 +1,45 @@
+#include "app/command_line.h"
+
+namespace vw::app {
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                            std::string* error) {
+    CommandLine line;
+    auto fail = [error](const std::string& why) -> std::optional<CommandLine> {
+        if (error != nullptr) {
+            *error = why;
+        }
+        return std::nullopt;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (arg == "--help" || arg == "-h") {
+            line.help = true;
+        } else if (arg == "--version") {
+            line.version = true;
+        } else if (arg == "--config") {
+            if (i + 1 >= args.size() || args[i + 1].empty()) {
+                return fail("--config needs the path of a settings file");
+            }
+            line.configFile = args[++i];
+        } else if (arg.rfind("--config=", 0) == 0) {
+            line.configFile = arg.substr(9);
+            if (line.configFile.empty()) {
+                return fail("--config needs the path of a settings file");
+            }
+        } else {
+            return fail("unknown option: " + arg);
+        }
+    }
+    return line;
+}
+
+std::string Usage() {
+    return "usage: velloway [--config FILE]\n"
+           "  --config FILE  use FILE as the settings file instead of Brennick.ini\n"
+           "  --version      print the program's version\n"
+           "  --help         print this text\n"
+           "Hold Ctrl while Velloway starts to open it without the news ticker.\n";
+}
+
+}  // namespace vw::app

@@ -1,0 +1,38 @@
+// velloway: the program a user starts.
+#include <wx/app.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/application.h"
+#include "app/command_line.h"
+#include "app/program_info.h"
+#include "platform/select.h"
+
+int main(int argc, char** argv) {
+    using namespace vw;
+    std::string error;
+    const auto line =
+        app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), &error);
+    if (!line) {
+        std::fprintf(stderr, "velloway: %s\n%s", error.c_str(), app::Usage().c_str());
+        return 2;
+    }
+    if (line->help) {
+        std::fputs(app::Usage().c_str(), stdout);
+        return 0;
+    }
+    if (line->version) {
+        std::printf("%s\n", app::kProgramTitle);
+        return 0;
+    }
+
+    auto backend = platform::CreatePlatform(&error);
+    if (!backend) {
+        app::ReportStartupError(argc, argv, error);
+        return 1;
+    }
+    wxApp::SetInstance(new app::CBaseTemplateApp(std::move(*backend), *line));
+    return wxEntry(argc, argv);
+}

@@ -1,0 +1,204 @@
+#include "app/main_window.h"
+
+#include <wx/msgdlg.h>
+#include <wx/utils.h>
+
+#include <utility>
+
+#include "app/command_ids.h"
+#include "app/dpi_layout.h"
+#include "app/main_menus.h"
+#include "app/native_window.h"
+#include "app/program_info.h"
+#include "platform/input.h"
+#include "settings/settings_store.h"
+#include "sound/startup_sound.h"
+#include "ticker/ticker_address.h"
+#include "ticker/ticker_startup.h"
+#include "ui/resource_bitmaps.h"
+#include "ui/resource_icons.h"
+#include "ui/skin_ids.h"
+
+namespace vw::app {
+namespace {
+
+wxBitmapBundle SmallIcon(int id) {
+    const wxBitmap bitmap = ui::MaskedBitmap(ui::ResourceBitmap(id));
+    return bitmap.IsOk() ? wxBitmapBundle(bitmap) : wxBitmapBundle();
+}
+
+}  // namespace
+
+// --- the controller's view of the window ---------------------------------------------------
+
+void CBaseTemplateDlg::Views::SetStatusText(unsigned slot, const std::string& text) {
+    window_.CSkinDialog::SetStatusText(slot, text, true);
+}
+void CBaseTemplateDlg::Views::UpdatePlayButtons(bool autoPlayOn) {
+    window_.UpdatePlayButtons(autoPlayOn);
+}
+void CBaseTemplateDlg::Views::HideToTray() {
+    window_.HideToTray();
+}
+void CBaseTemplateDlg::Views::SetSignature(const std::string& signature) {
+    window_.display_->SetSignature(signature);
+}
+void CBaseTemplateDlg::Views::ShowMoves(const MoveList& moves) {
+    window_.display_->ShowMoves(moves);
+}
+
+// --- construction ----------------------------------------------------------------------------
+
+CBaseTemplateDlg::CBaseTemplateDlg(const MainWindowParts& parts)
+    : ui::CSkinDialog(nullptr, wxID_ANY, kProgramTitle, ui::kSkinBitmapId, parts.bitmaps,
+                      &parts.pictures),
+      parts_(parts),
+      timers_(std::make_unique<WxTimerHost>([this](int id) { controller_.OnTimer(id); })),
+      views_(*this),
+      windowSystem_(parts.desktop,
+                    [this](Point screen) { return IsCursorOnAutoPlayButton(screen); }),
+      controller_(parts.model, parts.settings, parts.controllerState,
+                  controller::ControllerPorts{parts.game, parts.engine, *timers_, views_, views_,
+                                              windowSystem_, parts.clock}) {
+    const wxSize skinSize = GetClientSize();
+    SetMenuBar(CreateMainMenuBar());
+    // The menu bar takes its height from the frame; the client area stays the skin's size.
+    SetClientSize(skinSize);
+
+    display_ = new ui::ZorbyDisplay(this, ui::kHintDisplayId,
+                                    wxPoint(ui::kHintDisplayLeft, ui::kHintDisplayTop),
+                                    wxSize(ui::kHintDisplayWidth, ui::kHintDisplayHeight),
+                                    parts_.bitmaps, parts_.model, parts_.settings, parts_.pictures);
+    tickerHost_ = new wxWindow(this, kTickerHostId);
+    tickerHost_->Hide();
+
+    appIcon_ = ui::ResourceIcon(ui::kAppIconId);
+    runOptions_ = [this](wxWindow* parent) {
+        return settings::options::RunProgramOptions(
+            parent,
+            settings::options::ProgramOptionsContext{parts_.settings, parts_.config, parts_.model,
+                                                     parts_.sound, parts_.programDirectory},
+            optionsIcons_);
+    };
+    report_ = [this](const wxString& message) {
+        wxMessageBox(message, kProgramTitle, wxOK | wxICON_INFORMATION, this);
+    };
+    BindCommands();
+    Bind(wxEVT_CLOSE_WINDOW, &CBaseTemplateDlg::OnClose, this);
+    Bind(wxEVT_ICONIZE, &CBaseTemplateDlg::OnIconize, this);
+}
+
+CBaseTemplateDlg::~CBaseTemplateDlg() {
+    // No expiry may reach the controller once the window is going.
+    timers_->KillAll();
+    if (tray_ != nullptr) {
+        tray_->RemoveIcon();
+        delete tray_;
+    }
+}
+
+// --- start-up -----------------------------------------------------------------------------
+
+bool CBaseTemplateDlg::OnInitDialog() {
+    // The window's icons: the application icon for the frame, the two small ones for the
+    // options dialog's sound buttons.
+    if (appIcon_.IsOk()) {
+        SetIcon(appIcon_);
+    }
+    optionsIcons_.testSound = SmallIcon(ui::kTestSoundIconId);
+    optionsIcons_.browseSound = SmallIcon(ui::kBrowseIconId);
+
+    settings::LoadSettings(parts_.config, parts_.settings);
+    ApplyAlwaysOnTop();
+    sound::PlayStartupSound(parts_.settings, parts_.programDirectory, parts_.sound);
+
+    // The tray icon is made now and shown only when the window hides to the tray.
+    tray_ = new CTrayIcon(CTrayIcon::Actions{[this] { RestoreFromTray(); },
+                                             [this] { ShowOptions(); }, [this] { Close(); }});
+
+    LayOutControls();
+    AdaptToScreenResolution();
+    StartTicker();
+    // Slots 2 to 4 at zero, and the heartbeat and the elapsed-time enable timers.
+    controller_.Start();
+    return true;
+}
+
+void CBaseTemplateDlg::LayOutControls() {
+    const wxSize client = GetClientSize();
+    const int w = client.GetWidth();
+    const int h = client.GetHeight();
+    const wxSize button(ui::kButtonWidth, ui::kButtonHeight);
+    tickerHost_->SetSize(w - 75, h - 17, 71, 14);
+    ShowHintButton().SetSize(wxRect(wxPoint(7, 234), button));
+    PlayHintButton().SetSize(wxRect(wxPoint(7, 269), button));
+    AutoPlayButton().SetSize(wxRect(wxPoint(115, 234), button));
+    CollapseButton().SetSize(wxRect(wxPoint(115, 269), button));
+    Refresh();
+}
+
+void CBaseTemplateDlg::AdaptToScreenResolution() {
+    const auto size =
+        AdaptedWindowSize(parts_.desktop.DotsPerInch(), ui::kSkinWidth, ui::kSkinHeight);
+    if (!size) {
+        return;
+    }
+    const Rect& d = kAdaptedHintDisplay;
+    display_->SetSize(d.left, d.top, d.right - d.left, d.bottom - d.top);
+    SetSize(size->width, size->height);
+}
+
+void CBaseTemplateDlg::ApplyAlwaysOnTop() {
+    const long style = GetWindowStyleFlag();
+    SetWindowStyleFlag(parts_.settings.AlwaysOnTop ? (style | wxSTAY_ON_TOP)
+                                                   : (style & ~wxSTAY_ON_TOP));
+}
+
+void CBaseTemplateDlg::StartTicker() {
+    // The one place where the news ticker starts. Holding Ctrl while the program opens skips
+    // it for this run; everything else works as usual.
+    const bool ctrlHeld = parts_.desktop.IsKeyDown(platform::kVkControl);
+    ticker_ = std::make_unique<ticker::StatusBarTicker>();
+    ticker::StartTickerAtLaunch(*ticker_, this, ticker::ReadTickerUrl(parts_.config), ctrlHeld);
+}
+
+void CBaseTemplateDlg::ShowMainWindow() {
+    if (parts_.settings.AlwaysOnTop) {
+        Show();
+        Raise();
+    } else {
+        ShowWithoutActivating();
+    }
+    // The program's own window is never taken for the game's. The handle is read once the
+    // window is shown: realising it earlier would keep the toolkit from learning the window
+    // manager's frame before the first map, and the frame would then be added to the size
+    // set for the screen's resolution instead of being part of it.
+    mainWindowHandle_ = NativeWindowId(*this);
+    if (parts_.setMainWindowHandle) {
+        parts_.setMainWindowHandle(mainWindowHandle_);
+    }
+}
+
+bool CBaseTemplateDlg::IsCursorOnAutoPlayButton(Point screen) {
+    return IsShownOnScreen() && !IsIconized() &&
+           AutoPlayButton().GetScreenRect().Contains(wxPoint(screen.x, screen.y));
+}
+
+// --- closing ------------------------------------------------------------------------------
+
+void CBaseTemplateDlg::OnClose(wxCloseEvent&) {
+    timers_->KillAll();
+    if (tray_ != nullptr) {
+        tray_->RemoveIcon();
+        tray_->Destroy();
+        tray_ = nullptr;
+    }
+    if (bugReport_) {
+        bugReport_->Destroy();
+    }
+    // Stops a ticker download still running and ends its worker.
+    ticker_.reset();
+    Destroy();
+}
+
+}  // namespace vw::app

@@ -1,0 +1,116 @@
+#include <wx/filename.h>
+#include <wx/log.h>
+#include <wx/utils.h>
+
+#include "app/about_box.h"
+#include "app/command_ids.h"
+#include "app/main_window.h"
+#include "app/program_info.h"
+#include "app/program_paths.h"
+#include "ui/skin_ids.h"
+
+namespace vw::app {
+
+void CBaseTemplateDlg::BindCommands() {
+    auto command = [this](int id, void (CBaseTemplateDlg::*handler)()) {
+        Bind(
+            wxEVT_MENU, [this, handler](wxCommandEvent&) { (this->*handler)(); }, id);
+    };
+    command(kCmdProgramOptions, &CBaseTemplateDlg::ShowOptions);
+    command(kCmdTrayOptions, &CBaseTemplateDlg::ShowOptions);
+    command(kCmdRequestFeature, &CBaseTemplateDlg::RequestAFeature);
+    command(kCmdRooms, &CBaseTemplateDlg::OpenGamePage);
+    command(kCmdAbout, &CBaseTemplateDlg::ShowAbout);
+    command(kCmdWebsite, &CBaseTemplateDlg::OpenWebsite);
+    command(kCmdInstructions, &CBaseTemplateDlg::OpenInstructions);
+    command(kCmdBugReport, &CBaseTemplateDlg::SubmitBugReport);
+    command(kCmdRestore, &CBaseTemplateDlg::RestoreFromTray);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, kCmdExit);
+
+    // The play buttons.
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { controller_.ToggleAutoPlay(); },
+        ui::kAutoPlayButtonId);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { controller_.ShowHint(); }, ui::kShowHintButtonId);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { controller_.PlayHint(); }, ui::kPlayHintButtonId);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleCollapse(); }, ui::kCollapseButtonId);
+}
+
+void CBaseTemplateDlg::ShowOptions() {
+    const settings::options::ProgramOptionsResult result = runOptions_(this);
+    if (result.accepted) {
+        // The dialog has read the settings again from the file; the window's band follows the
+        // new "Always on top" at once, the other settings where they are next read.
+        ApplyAlwaysOnTop();
+    }
+}
+
+void CBaseTemplateDlg::ShowAbout() {
+    CAboutDlg about(this, [this](const std::string& url) { return OpenUrl(url); });
+    about.ShowModal();
+}
+
+bool CBaseTemplateDlg::OpenUrl(const std::string& url) {
+    if (parts_.openUrl) {
+        return parts_.openUrl(url);
+    }
+    // A page the desktop cannot open does nothing visible.
+    wxLogNull quiet;
+    return wxLaunchDefaultBrowser(wxString::FromUTF8(url));
+}
+
+void CBaseTemplateDlg::OpenGamePage() {
+    OpenUrl(kGamePageUrl);
+}
+
+void CBaseTemplateDlg::RequestAFeature() {
+    OpenUrl(kFeatureRequestUrl);
+}
+
+void CBaseTemplateDlg::OpenWebsite() {
+    OpenUrl(kWebsiteUrl);
+}
+
+void CBaseTemplateDlg::OpenInstructions() {
+    const auto page = FindHelpPage(parts_.programDirectory);
+    if (!page) {
+        report_(
+            "The help page is not installed: help/index.html was not found beside the "
+            "program in " +
+            wxString::FromUTF8(parts_.programDirectory.string()) + ".");
+        return;
+    }
+    OpenUrl(
+        wxFileName::FileNameToURL(wxFileName(wxString::FromUTF8(page->string()))).utf8_string());
+}
+
+void CBaseTemplateDlg::SubmitBugReport() {
+    if (bugReport_) {
+        bugReport_->Show();
+        bugReport_->Raise();
+        return;
+    }
+    auto makeReport = [this] {
+        BugReport report;
+        report.version = std::string(kProgramTitle) + " (" + kProgramVersion + ")";
+        report.settings = parts_.settings;
+        report.settingsFile = parts_.config.Path();
+        const controller::ControllerState& state = parts_.controllerState;
+        report.signatures = {{"monitoring", state.monitorSignature},
+                             {"playing", state.playSignature},
+                             {"hint", state.hintSignature}};
+        if (parts_.lastSnapshot) {
+            report.snapshot = parts_.lastSnapshot();
+        }
+        return report;
+    };
+    bugReport_ = new CBugReportDlg(this, makeReport, parts_.bugReportFolder,
+                                   [this] { return parts_.clock.CalendarSeconds(); });
+    bugReport_->Show();
+}
+
+}  // namespace vw::app
