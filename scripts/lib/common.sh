@@ -40,10 +40,12 @@ VW_WM_PID=""
 vw_start_x() {
     local screen=${1:-1280x1024x24} dpi=${2:-96} n i
     # Xvfb picks a free display number itself and writes it to the given descriptor, so
-    # several X servers can start at the same time without racing for a number.
+    # several X servers can start at the same time without racing for a number. -noreset:
+    # the server would otherwise reset when the probe below disconnects, and a window manager
+    # connecting during the reset fails.
     local numfile
     numfile=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 "$screen" -dpi "$dpi" -nolisten tcp +extension MIT-SHM \
+    Xvfb -displayfd 3 -screen 0 "$screen" -dpi "$dpi" -nolisten tcp -noreset +extension MIT-SHM \
         3>"$numfile" >/tmp/vw-xvfb.$$.log 2>&1 &
     VW_XVFB_PID=$!
     for i in $(seq 1 100); do
