@@ -17,8 +17,10 @@ void CBaseTemplateDlg::ToggleCollapse() {
     for (ui::CBitmapBtn* button : buttons) {
         button->Move(button->GetPosition() + wxPoint(0, shift));
     }
-    const wxRect frame = GetRect();
-    SetSize(frame.GetWidth(), frame.GetHeight() + shift);
+    // The window changes by the client area: a fixed-size frame keeps at least the client
+    // size last asked for, so the frame follows exactly, 232 pixels at a time.
+    const wxSize client = GetClientSize();
+    SetClientSize(client.GetWidth(), client.GetHeight() + shift);
     if (collapse) {
         ShowHintButton().Disable();
         CollapseButton().SetLabel("Expand");
