@@ -71,9 +71,11 @@ vw_start_x() {
     VW_WM_PID=$!
     # Wait until the window manager has announced itself through EWMH.
     for i in $(seq 1 100); do
-        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
         sleep 0.1
     done
+    vw_log "openbox did not come up on $DISPLAY (see /tmp/vw-openbox-$n.log)"
+    return 1
 }
 vw_stop_x() {
     [ -n "$VW_WM_PID" ] && kill "$VW_WM_PID" 2>/dev/null && wait "$VW_WM_PID" 2>/dev/null
