@@ -150,9 +150,13 @@ void GameScreen::ReadHandScreen(TickCount now) {
     }
 
     const int32_t bet = ReadBet(AtOrigin(layout::kBetBox));
+    // The bet cannot change while a hand is in play (the draw button shows): a bet button
+    // asked for then would be clicked on every tick and the hand never drawn, for instance
+    // when the game has just lowered the bet to the coins that are left.
+    const bool handInPlay = signature_[kDrawButton] == 'X';
     // A fixed level; a setting outside the table sets no target.
     const int32_t fixedLevels = static_cast<int32_t>(bet_.betLevels.size()) - 1;
-    if (b >= 1 && b <= fixedLevels && !bet_.lowStakesLatched)
+    if (b >= 1 && b <= fixedLevels && !bet_.lowStakesLatched && !handInPlay)
         ProbeBetButtons(bet, bet_.betLevels[static_cast<size_t>(b)]);
 
     if (b == kRandomBetSetting && now - bet_.lastBetShuffle >= kBetShuffleMs) {
@@ -161,7 +165,7 @@ void GameScreen::ReadHandScreen(TickCount now) {
     }
     if (bet_.lowStakesLatched)
         bet_.randomBetLevel = 1;
-    if (b == kRandomBetSetting || bet_.lowStakesLatched)
+    if ((b == kRandomBetSetting || bet_.lowStakesLatched) && !handInPlay)
         ProbeBetButtons(bet, bet_.betLevels[static_cast<size_t>(bet_.randomBetLevel)]);
 
     // The balance is read on every hand screen; the play controller reads it for itself.

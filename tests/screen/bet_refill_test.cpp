@@ -56,6 +56,24 @@ TEST_F(BetRefillTest, FixedLevelsLookOnlyForTheButtonTowardTheTarget) {
               std::vector<int32_t>(kBetLevelAmounts.begin(), kBetLevelAmounts.end()));
 }
 
+// Mid-hand the game takes no bet change; asking for one would stop the hand for good.
+TEST_F(BetRefillTest, TheBetIsLeftAloneWhileAHandIsInPlay) {
+    settings.lowerstakes = true;
+    for (const int level : {1, 11, 12}) {
+        settings.betper = level;
+        table::TableView v = table::SampleView(Screen::Hand, 0);
+        v.bet = 25;
+        EXPECT_EQ(ShowAndRead(v), With({18, 19})) << level;
+    }
+    // The sign's latch alone sets no target either while the hand is in play.
+    settings.betper = 0;
+    EXPECT_EQ(Direction(ShowAndRead(Hand(25, true))), -1);
+    table::TableView v = table::SampleView(Screen::Hand, 0);
+    v.bet = 25;
+    EXPECT_EQ(ShowAndRead(v), With({18, 19}));
+    EXPECT_TRUE(screen->betState().lowStakesLatched);
+}
+
 TEST_F(BetRefillTest, ASettingOutsideTheLevelsSetsNoTarget) {
     for (const int level : {-1, 13, 1000}) {
         settings.betper = level;

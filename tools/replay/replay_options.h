@@ -1,0 +1,23 @@
+// velloway-replay's command line.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tools/replay/replay_run.h"
+
+namespace vw::replay {
+
+struct CommandLine {
+    ReplayOptions options;
+    std::string logFile;  // where the table's event log goes; empty for none
+    bool help = false;
+};
+
+// The options, or nothing with `error` saying which argument is wrong.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                            std::string& error);
+std::string Usage();
+
+}  // namespace vw::replay

@@ -1,0 +1,48 @@
+// The loop by direct calls: GameScreen::ReadScreen, then Engine::RequestMove (waiting for the
+// decision thread when it runs), then GameScreen::PlayMoves, tick after tick, on the simulated
+// desktop with the practice table, until the table has played the hands asked for.
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+#include "tools/replay/replay_checker.h"
+
+namespace vw::replay {
+
+struct ReplayOptions {
+    uint32_t seed = 1;
+    int64_t hands = 1000;
+    int betper = 4;  // the bet setting: 0 keep, 1..11 fixed level, 12 random
+    bool lowerStakes = false;
+    int lines = 0;  // the four-way choice: 0 random, 1..4 fixed
+    int playSpeed = 3;
+    // Chances per hand, in percent, of a bonus screen and of a pop-up.
+    int32_t bonusPercent = 8;
+    int32_t popupPercent = 5;
+    // The coins the player starts with.
+    int32_t startCoins = 1000;
+    // How often the table offers free coins, in minutes of virtual time.
+    int32_t refillMinutes = 20;
+    // Colour noise laid over the game (per channel).
+    int32_t noise = 0;
+    // Print every tick and every table event (otherwise only the summary and failures).
+    bool verbose = true;
+};
+
+struct ReplayResult {
+    ReplayTally tally;
+    int64_t ticks = 0;
+    uint64_t virtualMs = 0;
+    bool passed = false;
+};
+
+// Runs the loop; the narration goes to `out`, the table's event log also to `tableLog` when it
+// is not null.
+ReplayResult RunReplay(const ReplayOptions& options, std::ostream& out, std::ostream* tableLog);
+
+// The summary lines of a result.
+void PrintSummary(const ReplayResult& result, std::ostream& out);
+
+}  // namespace vw::replay
