@@ -1,0 +1,101 @@
+// velloway-table-server [--port N] [--seed N] [--noise 0-5] [--log FILE] [--size WxH]: the
+// practice table as a web page on 127.0.0.1, for playing it inside a real browser. It prints
+// the page's address once it listens and ends cleanly on SIGINT or SIGTERM.
+#include <httplib.h>
+#include <signal.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <thread>
+
+#include "served_table.h"
+#include "server_args.h"
+#include "table_routes.h"
+
+namespace {
+
+using vw::table_server::ServerArgs;
+
+int Serve(const ServerArgs& args) {
+    std::ofstream log;
+    if (!args.logPath.empty()) {
+        log.open(args.logPath, std::ios::out | std::ios::trunc);
+        if (!log) {
+            std::fprintf(stderr, "velloway-table-server: cannot write %s\n", args.logPath.c_str());
+            return 1;
+        }
+    }
+    vw::table::TableOptions options;
+    options.seed = args.seed;
+    vw::table::PageOptions page;
+    // The browser draws its own toolbar; the picture is the page below it.
+    page.toolbarHeight = 0;
+    page.noise = args.noise;
+    page.noiseSeed = args.seed;
+    vw::table_server::ServedTable table(options, page, args.size, log.is_open() ? &log : nullptr);
+
+    // The signals are taken by one thread of their own, blocked everywhere else (the server's
+    // threads inherit the mask).
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
+    httplib::Server server;
+    vw::table_server::AddTableRoutes(server, table);
+    const int port = vw::table_server::BindLoopback(server, args.port);
+    if (port < 0) {
+        std::fprintf(stderr, "velloway-table-server: cannot listen on 127.0.0.1:%d\n", args.port);
+        return 1;
+    }
+
+    std::atomic<bool> running{true};
+    std::atomic<bool> listening{true};
+    std::thread clock([&] {
+        const auto start = std::chrono::steady_clock::now();
+        while (running.load()) {
+            const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+                std::chrono::steady_clock::now() - start);
+            table.SetTime(static_cast<vw::TickCount>(elapsed.count()));
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+    });
+    std::thread stopper([&] {
+        int signal = 0;
+        sigwait(&stopSignals, &signal);
+        running.store(false);
+        table.Close();
+        // stop() only ends a server that runs: a signal that came before the accept loop
+        // started waits for it.
+        while (listening.load() && !server.is_running())
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        server.stop();
+    });
+
+    std::printf("velloway-table-server: serving http://127.0.0.1:%d/\n", port);
+    std::fflush(stdout);
+    const bool ok = server.listen_after_bind();
+    listening.store(false);
+    // Ending for any reason other than a signal: wake the signal thread so it can be joined.
+    if (running.load())
+        pthread_kill(stopper.native_handle(), SIGTERM);
+    stopper.join();
+    clock.join();
+    return ok ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    ServerArgs args;
+    std::string error;
+    if (!vw::table_server::ParseServerArgs({argv + 1, argv + argc}, &args, &error)) {
+        std::fprintf(stderr, "velloway-table-server: %s\n%s\n", error.c_str(),
+                     vw::table_server::kServerUsage);
+        return 2;
+    }
+    return Serve(args);
+}
