@@ -1,20 +1,36 @@
 #include "tools/sim/sim_world.h"
 
+#include <stdexcept>
+
+#include "screen/rank_picture.h"
+
 namespace vw::sim {
 
 namespace {
 
-table::TableOptions TableFor(const SimOptions& options) {
+screen::ReaderFiles FilesIn(const ScratchFolder& scratch) {
+    if (scratch.path().empty()) {
+        throw std::runtime_error("cannot make a temporary folder");
+    }
+    screen::ReaderFiles files;
+    files.rankFile = scratch.path() / screen::kRankPictureFileName;
+    return files;
+}
+
+}  // namespace
+
+table::TableOptions TableOptionsFor(const SimOptions& options) {
     table::TableOptions t;
     t.seed = options.seed;
     return t;
 }
 
-}  // namespace
-
-SimWorld::SimWorld(const SimOptions& options, std::ostream* tableLog)
-    : table(TableFor(options), table::PageOptions{}, tableLog),
+SimWorld::SimWorld(const SimOptions& options, const table::TableOptions& tableOptions,
+                   std::ostream* tableLog)
+    : table(tableOptions, table::PageOptions{}, tableLog),
+      tableSource(std::make_shared<CachedTableSource>(table)),
       random(options.seed),
+      screen(desktop, clock, model, settings, templates, random, FilesIn(scratch)),
       engineRandom(options.seed) {
     settings.PlaySpeed = options.speed;
     settings.betper = options.bet;
@@ -23,8 +39,8 @@ SimWorld::SimWorld(const SimOptions& options, std::ostream* tableLog)
     browser.title = "Payday Poker - Pogo Games";
     browser.className = "Navigator";
     browser.rect = kBrowserRect;
-    browser.content = std::make_shared<table::TableContentSource>(table);
-    desktop.AddWindow(std::move(browser));
+    browser.content = tableSource;
+    browserWindow = desktop.AddWindow(std::move(browser));
     // The user's hand rests away from the game, where the AutoPlay button would be.
     desktop.SetCursor({1200, 980});
 
@@ -32,6 +48,8 @@ SimWorld::SimWorld(const SimOptions& options, std::ostream* tableLog)
         threads.RunAll();
         if (id == controller::kTimerAutoPlay) {
             ++autoPlayTicks;
+        } else if (id == controller::kTimerMonitor) {
+            ++heartbeats;
         }
         controller.OnTimer(id);
     });

@@ -23,6 +23,8 @@
 #include "settings/settings.h"
 #include "table/practice_table.h"
 #include "table/sim_source.h"
+#include "tools/sim/cached_table_source.h"
+#include "tools/sim/scratch_folder.h"
 #include "tools/sim/sim_options.h"
 
 namespace vw::sim {
@@ -71,10 +73,17 @@ class PromptThreads {
     std::deque<std::function<void()>> jobs_;
 };
 
+// The practice table a run plays: the seed of the options, the table's own rates otherwise.
+table::TableOptions TableOptionsFor(const SimOptions& options);
+
 class SimWorld {
   public:
-    // The table's event log goes to `tableLog` when it is not null.
-    SimWorld(const SimOptions& options, std::ostream* tableLog);
+    // The table's event log goes to `tableLog` when it is not null. Throws
+    // std::runtime_error when no temporary folder can be made for the reader's files.
+    SimWorld(const SimOptions& options, std::ostream* tableLog)
+        : SimWorld(options, TableOptionsFor(options), tableLog) {}
+    SimWorld(const SimOptions& options, const table::TableOptions& tableOptions,
+             std::ostream* tableLog);
     ~SimWorld();
     SimWorld(const SimWorld&) = delete;
     SimWorld& operator=(const SimWorld&) = delete;
@@ -85,13 +94,17 @@ class SimWorld {
     platform::sim::VirtualClock clock{0};
     platform::sim::SimDesktop desktop{{1280, 1024}, &clock};
     table::PracticeTable table;
+    std::shared_ptr<CachedTableSource> tableSource;
+    WindowId browserWindow = kNoWindow;
     controller::VirtualTimerHost timers{clock};
     GameModel model;
     settings::Settings settings;
     controller::ControllerState state;
     desktop::ProgramTemplateSource templates{""};
     desktop::RandomSource random;
-    screen::GameScreen screen{desktop, clock, model, settings, templates, random};
+    // The rank picture the reader loads and saves lives in here, not beside the program.
+    ScratchFolder scratch;
+    screen::GameScreen screen;
     controller::GameScreenPort game{screen};
     PromptThreads threads;
     std::mt19937 engineRandom;
@@ -102,8 +115,9 @@ class SimWorld {
     controller::DesktopWindowSystem windows{desktop};
     controller::PlayController controller{
         model, settings, state, {game, engine, timers, status, hint, windows, clock}};
-    // Auto-play ticks handled so far.
+    // Auto-play ticks and heartbeats handled so far.
     uint64_t autoPlayTicks = 0;
+    uint64_t heartbeats = 0;
 };
 
 }  // namespace vw::sim
