@@ -18,7 +18,7 @@ namespace {
 
 using vw::table_server::ServerArgs;
 
-int Serve(const ServerArgs& args) {
+int Serve(const ServerArgs& args, const sigset_t& stopSignals) {
     std::ofstream log;
     if (!args.logPath.empty()) {
         log.open(args.logPath, std::ios::out | std::ios::trunc);
@@ -35,14 +35,6 @@ int Serve(const ServerArgs& args) {
     page.noise = args.noise;
     page.noiseSeed = args.seed;
     vw::table_server::ServedTable table(options, page, args.size, log.is_open() ? &log : nullptr);
-
-    // The signals are taken by one thread of their own, blocked everywhere else (the server's
-    // threads inherit the mask).
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     httplib::Server server;
     vw::table_server::AddTableRoutes(server, table);
@@ -90,6 +82,14 @@ int Serve(const ServerArgs& args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // SIGINT and SIGTERM are taken by one thread of the server's own, blocked everywhere else
+    // from the start (threads inherit the mask), so that the log is always closed cleanly.
+    sigset_t stopSignals;
+    sigemptyset(&stopSignals);
+    sigaddset(&stopSignals, SIGINT);
+    sigaddset(&stopSignals, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+
     ServerArgs args;
     std::string error;
     if (!vw::table_server::ParseServerArgs({argv + 1, argv + argc}, &args, &error)) {
@@ -97,5 +97,5 @@ int main(int argc, char** argv) {
                      vw::table_server::kServerUsage);
         return 2;
     }
-    return Serve(args);
+    return Serve(args, stopSignals);
 }
