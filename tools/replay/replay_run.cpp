@@ -33,6 +33,18 @@ constexpr int64_t kStuckTicks = 120;
 // How long a decision thread may take, in real time, before the run gives up on it.
 constexpr auto kDecisionLimit = std::chrono::seconds(10);
 
+// A file removed when the run ends, after the screen reader has saved its rank picture there.
+struct ScratchFile {
+    explicit ScratchFile(std::filesystem::path p) : path(std::move(p)) {}
+    ~ScratchFile() {
+        std::error_code ec;
+        std::filesystem::remove(path, ec);
+    }
+    ScratchFile(const ScratchFile&) = delete;
+    ScratchFile& operator=(const ScratchFile&) = delete;
+    std::filesystem::path path;
+};
+
 // Everything the loop runs, on one virtual clock.
 class ReplayWorld {
   public:
@@ -41,7 +53,7 @@ class ReplayWorld {
           random(o.seed),
           rankFile(std::filesystem::temp_directory_path() /
                    ("velloway-replay-rank-" + std::to_string(o.seed) + ".bmp")),
-          screen(desktop, clock, model, settings, templates, random, ReaderFilesOf(rankFile)),
+          screen(desktop, clock, model, settings, templates, random, ReaderFilesOf(rankFile.path)),
           engineRandom(o.seed),
           engine(model, [this] { return static_cast<uint32_t>(engineRandom()); }) {
         settings.betper = o.betper;
@@ -59,10 +71,6 @@ class ReplayWorld {
         // The user's pointer rests outside the game.
         desktop.SetCursor({1200, 980});
         model.autoPlayActive = true;
-    }
-    ~ReplayWorld() {
-        std::error_code ec;
-        std::filesystem::remove(rankFile, ec);
     }
     ReplayWorld(const ReplayWorld&) = delete;
     ReplayWorld& operator=(const ReplayWorld&) = delete;
@@ -95,7 +103,7 @@ class ReplayWorld {
     settings::Settings settings;
     desktop::ProgramTemplateSource templates{""};
     desktop::RandomSource random;
-    std::filesystem::path rankFile;
+    ScratchFile rankFile;
     screen::GameScreen screen;
     std::mt19937 engineRandom;
     Engine engine;
