@@ -8,10 +8,18 @@ namespace vw::sim {
 
 namespace {
 
+// Adds a card's text, after a space unless it is the first.
+void AppendCard(std::string& text, const table::Card& c) {
+    if (!text.empty()) {
+        text += ' ';
+    }
+    text += table::CardText(c);
+}
+
 std::string Cards(const table::FiveCards& cards) {
     std::string text;
     for (const table::Card& c : cards) {
-        text += (text.empty() ? "" : " ") + table::CardText(c);
+        AppendCard(text, c);
     }
     return text;
 }
@@ -28,7 +36,7 @@ void HandRecorder::Observe() {
         std::string held;
         for (size_t i = 0; i < 5; ++i) {
             if (held_[i]) {
-                held += (held.empty() ? "" : " ") + table::CardText(dealt_[i]);
+                AppendCard(held, dealt_[i]);
             }
         }
         out_ << "hand " << hands_ << ": dealt " << Cards(dealt_) << " | held "
