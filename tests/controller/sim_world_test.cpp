@@ -28,10 +28,23 @@ TEST(CachedTableSource, ShowsWhatTheTableDrawsAndDrawsOnlyOnChange) {
         {"deal", [](table::PracticeTable& t) { ASSERT_TRUE(t.GetGame().Deal()); }},
         {"hold", [](table::PracticeTable& t) { ASSERT_TRUE(t.GetGame().ToggleHold(2)); }},
         {"zoom", [](table::PracticeTable& t) { t.GetPage().ZoomIn(); }},
+        {"hold while zoomed", [](table::PracticeTable& t) { t.GetGame().ToggleHold(0); }},
+        {"zoom back", [](table::PracticeTable& t) { t.GetPage().ResetZoom(); }},
         {"page moved",
          [](table::PracticeTable& t) {
              t.GetPage().SetGamePosition({30, 20});
          }},
+        {"draw", [](table::PracticeTable& t) { ASSERT_TRUE(t.GetGame().Draw()); }},
+        {"game partly above the page",
+         [](table::PracticeTable& t) {
+             t.GetPage().SetGamePosition({-30, -20});
+         }},
+        {"next deal", [](table::PracticeTable& t) { ASSERT_TRUE(t.GetGame().Deal()); }},
+        {"game partly off the window",
+         [](table::PracticeTable& t) {
+             t.GetPage().SetGamePosition({400, 300});
+         }},
+        {"hold off the window", [](table::PracticeTable& t) { t.GetGame().ToggleHold(4); }},
     };
     uint64_t drawings = 0;
     for (const auto& step : steps) {

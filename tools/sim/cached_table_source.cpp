@@ -19,17 +19,28 @@ CachedTableSource::CachedTableSource(table::PracticeTable& table)
     : table::TableContentSource(table), table_(table) {}
 
 Bitmap CachedTableSource::Render(platform::Size size) {
-    const table::PageOptions& page = table_.GetPage().Options();
+    table::Page& page = table_.GetPage();
+    const table::PageOptions& options = page.Options();
     Bitmap game = table::PaintGame(table_.GetGame().View());
-    const bool same =
-        drawings_ > 0 && page.noise == 0 && size == size_ && SamePage(page, page_) && game == game_;
-    if (!same) {
-        window_ = table_.Render(size.width, size.height);
-        game_ = std::move(game);
-        size_ = size;
-        page_ = page;
-        ++drawings_;
+    const bool samePage =
+        drawings_ > 0 && options.noise == 0 && size == size_ && SamePage(options, page_);
+    if (samePage && game == game_) {
+        return window_;
     }
+    if (samePage && options.zoomPercent == 100 && options.gamePosition.x >= 0 &&
+        options.gamePosition.y >= 0) {
+        // At 100 % a game lying wholly on the page is drawn pixel for pixel at its place, so
+        // only that part of the window changes.
+        const Point at = page.GameToWindow({0, 0});
+        window_.Blit(game, at.x, at.y);
+    } else {
+        // What PracticeTable::Render draws, without painting the game a second time.
+        window_ = page.Render(game, size.width, size.height);
+    }
+    game_ = std::move(game);
+    size_ = size;
+    page_ = options;
+    ++drawings_;
     return window_;
 }
 

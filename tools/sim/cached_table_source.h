@@ -1,7 +1,8 @@
-// The practice table's browser window as a real browser keeps it: the page is drawn again
-// only when the game picture, the page or the window size changed; otherwise the last
-// drawing is handed out again. A run captures the window several times a second while the
-// game changes only on a click, so most captures reuse the drawing.
+// The practice table's browser window as a real browser keeps it: the window's picture
+// changes only when the game picture, the page or the window size changed; otherwise the last
+// drawing is handed out again, and when only the game changed at 100 % zoom only the game's
+// part is drawn anew. A run captures the window several times a second while the game
+// changes only on a click, so most captures cost a copy.
 #pragma once
 
 #include <cstdint>
@@ -22,7 +23,7 @@ class CachedTableSource : public table::TableContentSource {
     // drawing is fresh, as the noise is.
     Bitmap Render(platform::Size size) override;
 
-    // How often the page was drawn anew.
+    // How often the window's picture was drawn or updated.
     uint64_t Drawings() const { return drawings_; }
 
   private:
