@@ -313,6 +313,29 @@ TEST(SimEndToEnd, TheSameSeedPlaysTheSameWay) {
               std::vector<std::string>(hands2.begin(), hands2.begin() + 4));
 }
 
+TEST(SimEndToEnd, RandomBetsChangeBetweenHandsOnly) {
+    // The bet target is drawn anew every 10 s, also while a hand is being held; the bet
+    // buttons then wait for the hand's end instead of being clicked mid-hand.
+    SimOptions options;
+    options.seed = 3;
+    options.speed = 1;
+    options.hands = 30;
+    options.bet = 12;
+    const TableRun run = PlayTable(options, TableOptionsFor(options));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ExpectStrategyHoldsAndNoMisses(run.log), 30);
+    std::set<int> bets;
+    for (const std::string& line : run.log) {
+        if (Event(line) == "deal") {
+            bets.insert(Number(line, "bet"));
+        }
+    }
+    EXPECT_GE(bets.size(), 2u);
+    for (int bet : bets) {
+        EXPECT_TRUE(bet == 10 || bet == 15 || bet == 20 || bet == 25) << bet;
+    }
+}
+
 TEST(SimEndToEnd, MinutesOfVirtualTimeEndTheRun) {
     SimOptions options;
     options.minutes = 1;
