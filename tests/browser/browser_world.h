@@ -84,6 +84,14 @@ class AnchorFinder {
         return std::nullopt;
     }
 
+    // The centre of the first exact match of a compiled-in picture.
+    std::optional<Point> FindPicture(const Bitmap& picture, int32_t id) {
+        Point at;
+        if (matcher_.FindTemplateInBitmap(picture, id, &at))
+            return at;
+        return std::nullopt;
+    }
+
   private:
     desktop::ProgramTemplateSource templates_;
     desktop::ImageMatcher matcher_;

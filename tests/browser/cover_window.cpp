@@ -27,6 +27,7 @@ CoverWindow::CoverWindow(platform::Desktop& desktop, const std::string& title, i
     size.width = width;
     size.height = height;
     XSetWMNormalHints(display_, w, &size);
+    XSelectInput(display_, w, ButtonPressMask);
     XStoreName(display_, w, title.c_str());
     char name[] = "cover", cls[] = "VellowayCover";
     XClassHint hint{name, cls};
@@ -38,6 +39,18 @@ CoverWindow::CoverWindow(platform::Desktop& desktop, const std::string& title, i
         const auto top = desktop.TopLevelWindows();
         return std::find(top.begin(), top.end(), id) != top.end() && desktop.BringToFront(id);
     });
+}
+
+int CoverWindow::ButtonPresses() {
+    if (display_ == nullptr)
+        return 0;
+    XSync(display_, False);
+    while (XPending(display_) > 0) {
+        XEvent event;
+        XNextEvent(display_, &event);
+        presses_ += event.type == ButtonPress;
+    }
+    return presses_;
 }
 
 CoverWindow::~CoverWindow() {

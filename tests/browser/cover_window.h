@@ -20,12 +20,15 @@ class CoverWindow {
     CoverWindow& operator=(const CoverWindow&) = delete;
 
     bool Shown() const { return shown_; }
+    // The mouse buttons pressed on the window so far.
+    int ButtonPresses();
     WindowId Id() const { return window_; }
 
   private:
     _XDisplay* display_;
     WindowId window_ = kNoWindow;
     bool shown_ = false;
+    int presses_ = 0;
 };
 
 }  // namespace vw::browser_testing

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Velloway playing the practice table in Debian's Chromium on the current X display: starts
+# velloway-table-server on a free loopback port and Chromium on its page, then runs the checks
+# program, which starts Velloway itself. Screenshots, the event log and the logs land in OUTDIR.
+# Usage: velloway_test.sh SERVER CHECKS VELLOWAY OUTDIR
+set -euo pipefail
+server=$1
+checks=$2
+velloway=$3
+out=$4
+source "$(dirname "$0")/../../scripts/lib/browser.sh"
+
+rm -rf "$out"
+mkdir -p "$out"
+server_pid=""
+cleanup() {
+    [ -n "$VW_BROWSER_PROFILE" ] && cp -f "$VW_BROWSER_PROFILE.log" "$out/chromium.log" 2>/dev/null
+    vw_stop_browser
+    if [ -n "$server_pid" ]; then
+        kill -TERM "$server_pid" 2>/dev/null
+        wait "$server_pid" 2>/dev/null
+    fi
+    return 0
+}
+trap cleanup EXIT
+
+"$server" --port 0 --seed 7 --log "$out/events.jsonl" >"$out/server.txt" 2>&1 &
+server_pid=$!
+url=""
+for _ in $(seq 1 100); do
+    url=$(sed -n 's/^velloway-table-server: serving //p' "$out/server.txt")
+    [ -n "$url" ] && break
+    kill -0 "$server_pid" 2>/dev/null || break
+    sleep 0.1
+done
+if [ -z "$url" ]; then
+    echo "the table server did not start:" >&2
+    cat "$out/server.txt" >&2
+    exit 1
+fi
+
+vw_start_browser "$url" 1200 960 0 0
+VW_TABLE_LOG="$out/events.jsonl" VW_BROWSER_OUT="$out" VW_VELLOWAY="$velloway" "$checks"
