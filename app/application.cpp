@@ -4,12 +4,14 @@
 #include <wx/msgdlg.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "app/game_screen_pictures.h"
 #include "app/main_window.h"
 #include "app/program_info.h"
 #include "app/program_paths.h"
+#include "app/read_timing_port.h"
 #include "controller/game_screen_port.h"
 #include "desktop/program_templates.h"
 #include "desktop/random_source.h"
@@ -24,6 +26,16 @@
 
 namespace vw::app {
 
+namespace {
+
+// VELLOWAY_TIMING_LOG names a file for the screen-reading times; empty when it is not set.
+std::filesystem::path TimingLogFile() {
+    const char* file = std::getenv("VELLOWAY_TIMING_LOG");
+    return file != nullptr ? std::filesystem::path(file) : std::filesystem::path();
+}
+
+}  // namespace
+
 // The program's shared objects, one of each, in the order they are made; they go in the
 // reverse order.
 struct CBaseTemplateApp::Program {
@@ -36,6 +48,7 @@ struct CBaseTemplateApp::Program {
           screen(desktop, clock, model, settings, templates, random,
                  screen::ReaderFiles{&glyphs.table, {}}),
           port(screen),
+          timedPort(port, screen, model, TimingLogFile()),
           pictures(screen) {}
 
     settings::Settings settings;
@@ -49,6 +62,7 @@ struct CBaseTemplateApp::Program {
     Engine engine;
     screen::GameScreen screen;
     controller::GameScreenPort port;
+    ReadTimingPort timedPort;
     GameScreenPictures pictures;
 };
 
@@ -82,7 +96,7 @@ bool CBaseTemplateApp::OnInit() {
         desktop,
         clock,
         p.engine,
-        p.port,
+        p.timedPort,
         p.pictures,
         p.sound,
         ui::ResourceBitmaps(),
