@@ -25,12 +25,26 @@ vw_ensure_packages() {
     "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
-# vw_build DIR [cmake options...]: configures (once) and builds a tree with Ninja.
+# vw_build DIR [cmake options...] [-- targets...]: configures and builds a tree with Ninja;
+# after `--`, only the named targets are built.
 vw_build() {
-    local dir=$1
+    local dir=$1 opts=() targets=()
     shift
-    cmake -S "$VW_ROOT" -B "$dir" -G Ninja "$@" >/dev/null
-    cmake --build "$dir" -j "$(nproc)"
+    while [ $# -gt 0 ]; do
+        if [ "$1" = "--" ]; then
+            shift
+            targets=("$@")
+            break
+        fi
+        opts+=("$1")
+        shift
+    done
+    cmake -S "$VW_ROOT" -B "$dir" -G Ninja "${opts[@]}" >/dev/null
+    if [ ${#targets[@]} -gt 0 ]; then
+        cmake --build "$dir" -j "$(nproc)" --target "${targets[@]}"
+    else
+        cmake --build "$dir" -j "$(nproc)"
+    fi
 }
 
 # vw_start_x [WIDTHxHEIGHTxDEPTH] [DPI]: starts Xvfb and openbox on a free display and
