@@ -162,21 +162,39 @@ bool PlaySession::AutoPlayShowsStop() {
 
 bool PlaySession::ClickAutoPlay(bool on, std::string* error) {
     const ui::ButtonBitmapSet& s = on ? ui::kAutoPlaySet : ui::kStopSet;
-    const auto button = FindAutoPlayButton({s.normal, s.lit});
-    if (!button) {
-        *error = std::string("the AutoPlay button reading ") + (on ? "AUTOPLAY" : "STOP") +
-                 " is not on the screen";
-        return false;
+    const std::string from = on ? "AUTOPLAY" : "STOP";
+    const std::string to = on ? "STOP" : "AUTOPLAY";
+    // While Velloway plays, its own clicks take the pointer into the game and back; a click
+    // of ours that they interrupt does not count as a click of the button, so it is tried
+    // again, as a user would.
+    constexpr int kAttempts = 5;
+    for (int attempt = 1; attempt <= kAttempts; ++attempt) {
+        const auto button = FindAutoPlayButton({s.normal, s.lit});
+        if (!button) {
+            *error = "the AutoPlay button reading " + from + " is not on the screen";
+            return false;
+        }
+        MovePointer(*button);
+        // Pressed only once the pointer has stayed on the button for a moment.
+        const auto settled = [&] {
+            for (int i = 0; i < 5; ++i) {
+                if (desktop_.CursorPos() != *button)
+                    return false;
+                Sleep(30ms);
+            }
+            return true;
+        };
+        if (!WaitUntil(settled, 3s, {}, "the pointer to rest on the AutoPlay button", error))
+            continue;
+        PrimaryButton(true);
+        Sleep(60ms);
+        PrimaryButton(false);
+        if (WaitUntil([&] { return AutoPlayShowsStop() == on; }, 2s, {},
+                      "the AutoPlay button to read " + to + " after the click", error))
+            return true;
     }
-    MovePointer(*button);
-    Sleep(150ms);
-    PrimaryButton(true);
-    Sleep(80ms);
-    PrimaryButton(false);
-    return WaitUntil([&] { return AutoPlayShowsStop() == on; }, 5s, {},
-                     std::string("the AutoPlay button to read ") + (on ? "STOP" : "AUTOPLAY") +
-                         " after the click",
-                     error);
+    *error += " (" + std::to_string(kAttempts) + " clicks)";
+    return false;
 }
 
 std::vector<std::string> PlaySession::LogLines() const {
