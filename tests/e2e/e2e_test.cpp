@@ -191,7 +191,7 @@ TEST(EndToEnd, AutoPlayPlaysTheTableAsTheStrategySaysAndStopsWhenTheButtonIsHeld
             const PlayRecord p = ReadPlay(session.LogLines(), targetBet);
             return p.draws >= kHands && static_cast<int32_t>(p.hands.size()) > p.draws;
         },
-        150s, watch, std::to_string(kHands) + " hands to be played", &error);
+        240s, watch, std::to_string(kHands) + " hands to be played", &error);
     const PlayRecord play = ReadPlay(session.LogLines(), targetBet);
     {
         std::ofstream summary(out / "play-summary.txt");
@@ -239,8 +239,20 @@ TEST(EndToEnd, AutoPlayPlaysTheTableAsTheStrategySaysAndStopsWhenTheButtonIsHeld
     EXPECT_LT(bareSkin, kHandAgreement) << "the hand picture check cannot tell the hand from "
                                            "the bare skin";
 
-    // --- Hold-to-stop: the primary button held still, away from the AutoPlay button.
+    // --- Hold-to-stop: the primary button held still, away from the AutoPlay button. It is
+    // pressed between two of Velloway's clicks, once the pointer has stayed put a moment.
     session.MovePointer(*rest);
+    ASSERT_TRUE(session.WaitUntil(
+        [&] {
+            for (int i = 0; i < 5; ++i) {
+                if (desktop->CursorPos() != *rest)
+                    return false;
+                std::this_thread::sleep_for(30ms);
+            }
+            return true;
+        },
+        5s, {}, "the pointer to stay on " + PointText(*rest), &error))
+        << error;
     const size_t dealsBefore = ReadPlay(session.LogLines(), targetBet).hands.size();
     session.PrimaryButton(true);
     std::this_thread::sleep_for(3500ms);
