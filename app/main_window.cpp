@@ -145,7 +145,28 @@ void CBaseTemplateDlg::AdaptToScreenResolution() {
     }
     const Rect& d = kAdaptedHintDisplay;
     display_->SetSize(d.left, d.top, d.right - d.left, d.bottom - d.top);
-    SetSize(size->width, size->height);
+    adaptedSize_ = wxSize(size->width, size->height);
+    SetSize(*adaptedSize_);
+    Bind(wxEVT_IDLE, &CBaseTemplateDlg::KeepAdaptedSize, this);
+}
+
+// The adapted size includes the window manager's frame, but the frame is only known for sure
+// once the window is managed: a window manager may first report an estimate (openbox counts a
+// resize handle that a fixed-size window then does not get) and the real frame a moment later.
+// When the real frame arrives after the window is shown, the toolkit keeps the client area and
+// the whole window changes by the difference; this puts the adapted size back.
+void CBaseTemplateDlg::KeepAdaptedSize(wxIdleEvent& event) {
+    event.Skip();
+    if (!adaptedSize_ || !IsShown() || IsIconized()) {
+        return;
+    }
+    wxSize wanted = *adaptedSize_;
+    if (!IsExpanded()) {
+        wanted.SetHeight(wanted.GetHeight() - ui::kCollapseHeight);
+    }
+    if (GetSize() != wanted) {
+        SetSize(wanted);
+    }
 }
 
 void CBaseTemplateDlg::ApplyAlwaysOnTop() {

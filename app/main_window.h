@@ -15,6 +15,7 @@
 #include <wx/weakref.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/bug_report_dialog.h"
@@ -103,6 +104,7 @@ class CBaseTemplateDlg : public ui::CSkinDialog {
     void BindCommands();
     void LayOutControls();
     void AdaptToScreenResolution();
+    void KeepAdaptedSize(wxIdleEvent& event);
     void ApplyAlwaysOnTop();
     void StartTicker();
     bool OpenUrl(const std::string& url);
@@ -125,6 +127,8 @@ class CBaseTemplateDlg : public ui::CSkinDialog {
     OptionsRunner runOptions_;
     std::function<void(const wxString&)> report_;
     WindowId mainWindowHandle_ = kNoWindow;
+    // The whole window's size (frame included) set for the screen's dots per inch, if any.
+    std::optional<wxSize> adaptedSize_;
 };
 
 }  // namespace vw::app

@@ -2,9 +2,12 @@
 // at the resolution the display was started with, and the tray icon under a system tray.
 #include <wx/taskbar.h>
 
+#include <array>
 #include <cstdlib>
+#include <optional>
 
 #include "app/command_ids.h"
+#include "tests/app/frame_extents.h"
 #include "tests/app/main_window_fixture.h"
 
 namespace vw::app::testing {
@@ -36,6 +39,40 @@ TEST_F(WindowSizeTest, FollowsTheScreensDotsPerInch) {
     EXPECT_EQ(r.right - r.left, 233);
     EXPECT_EQ(r.bottom - r.top, height);
     EXPECT_EQ(w.HintDisplay().GetRect(), wxRect(8, 11, 220, 180));
+}
+
+// A window manager may report an estimated frame first and the real one only after the window
+// is shown (openbox counts a resize handle that a fixed-size window never gets). The window
+// set for the screen's resolution keeps its whole size, frame included, through such a change,
+// and when the frame changes back.
+TEST_F(WindowSizeTest, KeepsTheAdaptedSizeWhenTheFrameChangesAfterShowing) {
+    const char* expected = std::getenv("VW_EXPECTED_DPI");
+    ASSERT_NE(expected, nullptr) << "run through with_display.sh --dpi N";
+    if (std::atoi(expected) == 96)
+        GTEST_SKIP() << "at 96 dots per inch the window keeps the skin's client size";
+
+    CBaseTemplateDlg& w = Open();
+    std::optional<FrameExtents> real;
+    ASSERT_TRUE(
+        PumpUntil([&] { return (real = ReadFrameExtents(w.MainWindowHandle())).has_value(); }));
+    const Rect before = FrameRect();
+    const int clientHeight = w.GetClientSize().GetHeight();
+
+    for (const int extra : {4, 0}) {
+        ASSERT_TRUE(PublishFrameExtents(
+            w.MainWindowHandle(),
+            FrameExtents{(*real)[0], (*real)[1], (*real)[2], (*real)[3] + extra}));
+        PumpUntil([&] {
+            const Rect r = FrameRect();
+            return w.GetClientSize().GetHeight() == clientHeight - extra &&
+                   r.right - r.left == before.right - before.left &&
+                   r.bottom - r.top == before.bottom - before.top;
+        });
+        const Rect r = FrameRect();
+        EXPECT_EQ(r.right - r.left, before.right - before.left) << "frame " << extra << " taller";
+        EXPECT_EQ(r.bottom - r.top, before.bottom - before.top) << "frame " << extra << " taller";
+        EXPECT_EQ(w.GetClientSize().GetHeight(), clientHeight - extra);
+    }
 }
 
 // The tray host's window and how many icons it holds.
