@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
     setenv("NO_AT_BRIDGE", "1", 0);
     wxApp::SetInstance(new wxApp());
     if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit()) {
-        fprintf(stderr, "wxWidgets could not start (no X display?)\n");
+        std::fprintf(stderr, "wxWidgets could not start (no X display?)\n");
         return 1;
     }
     const int result = RUN_ALL_TESTS();
