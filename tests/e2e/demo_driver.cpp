@@ -23,11 +23,16 @@
 #include <vector>
 
 #include "platform/x11/x11_desktop.h"
+#include "table/event_log_reader.h"
 #include "tests/e2e/play_record.h"
 #include "tests/e2e/play_session.h"
-#include "tests/e2e/table_log.h"
 
 namespace vw::e2e {
+
+using table::EventName;
+using table::NumberField;
+using table::TextField;
+
 namespace {
 
 using namespace std::chrono_literals;

@@ -5,9 +5,16 @@
 #include "engine/card_text.h"
 #include "engine/hold_strategy.h"
 #include "table/bet_levels.h"
-#include "tests/e2e/table_log.h"
+#include "table/event_log_reader.h"
 
 namespace vw::e2e {
+
+using table::BoolListField;
+using table::EventName;
+using table::NumberField;
+using table::TextField;
+using table::TextListField;
+
 namespace {
 
 constexpr int32_t kHandScreen = 7;

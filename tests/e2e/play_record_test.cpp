@@ -5,9 +5,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/e2e/table_log.h"
+#include "table/event_log_reader.h"
 
 namespace vw::e2e {
+
+using table::BoolListField;
+using table::EventName;
+using table::NumberField;
+using table::TextField;
+using table::TextListField;
+
 namespace {
 
 std::string Deal(int hand, const std::string& cards, int bet, int coinsAfter) {

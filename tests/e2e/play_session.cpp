@@ -7,12 +7,15 @@
 #include <thread>
 
 #include "platform/input.h"
-#include "tests/e2e/table_log.h"
+#include "table/event_log_reader.h"
 #include "ui/resource_bitmaps.h"
 #include "ui/skin_ids.h"
 #include "ui/skin_layout.h"
 
 namespace vw::e2e {
+
+using table::ReadLogLines;
+
 namespace {
 
 using namespace std::chrono_literals;

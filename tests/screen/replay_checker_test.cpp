@@ -2,10 +2,17 @@
 // lines written the way the practice table writes them.
 #include <gtest/gtest.h>
 
-#include "tools/replay/event_line.h"
+#include "table/event_log_reader.h"
 #include "tools/replay/replay_checker.h"
 
 namespace vw::replay {
+
+using table::BoolListField;
+using table::EventName;
+using table::NumberField;
+using table::TextField;
+using table::TextListField;
+
 namespace {
 
 constexpr const char* kDeal =

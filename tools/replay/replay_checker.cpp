@@ -6,9 +6,15 @@
 #include "engine/hold_strategy.h"
 #include "screen/reading_state.h"
 #include "table/bet_levels.h"
-#include "tools/replay/event_line.h"
+#include "table/event_log_reader.h"
 
 namespace vw::replay {
+
+using table::BoolListField;
+using table::EventName;
+using table::NumberField;
+using table::TextField;
+using table::TextListField;
 
 namespace {
 

@@ -15,11 +15,13 @@
 #include "platform/sim/virtual_clock.h"
 #include "screen/game_screen.h"
 #include "settings/settings.h"
+#include "table/event_log_reader.h"
 #include "table/practice_table.h"
 #include "table/sim_source.h"
-#include "tools/replay/event_line.h"
 
 namespace vw::replay {
+
+using table::EventName;
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "tests/e2e/table_log.h"
+#include "table/event_log_reader.h"
 
 #include <charconv>
 #include <fstream>
 #include <sstream>
 
-namespace vw::e2e {
+namespace vw::table {
 namespace {
 
 // Where the value of "key" starts, or npos.
@@ -117,4 +117,4 @@ std::optional<std::vector<bool>> BoolListField(std::string_view line, std::strin
     return items;
 }
 
-}  // namespace vw::e2e
+}  // namespace vw::table

@@ -1,6 +1,6 @@
-// Reading the practice table's event log: one flat JSON object a line, as the table writes
-// it. Only what the end-to-end checks need: a named field's number, text, list of texts or
-// list of booleans.
+// Reading the table's event log: one flat JSON object a line, as EventLog writes it. Only
+// what the checks of a run need: a named field's number, text, list of texts or list of
+// booleans.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-namespace vw::e2e {
+namespace vw::table {
 
 // The complete lines of the log so far (a line still being written is left out).
 std::vector<std::string> ReadLogLines(const std::filesystem::path& path);
@@ -24,4 +24,4 @@ std::optional<std::vector<std::string>> TextListField(std::string_view line, std
 // [true,false,...]
 std::optional<std::vector<bool>> BoolListField(std::string_view line, std::string_view key);
 
-}  // namespace vw::e2e
+}  // namespace vw::table
