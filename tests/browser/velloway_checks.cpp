@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <iostream>
 #include <set>
 #include <sstream>
 
@@ -183,23 +184,46 @@ TEST(VellowayInChromium, AdoptsResetsTheZoomOnceAndPlaysTwentyHands) {
     EXPECT_GE(Clock::now() - appeared, milliseconds(3000));
     SaveScreenshot(CaptureWindow(*desktop, browser), "v2-zoom-reset");
 
-    // Auto-play starts only once the game is located: give the heartbeat time to find it,
-    // then press the AutoPlay button, found by its picture.
-    std::this_thread::sleep_for(seconds(3));
+    // Auto-play starts only once Velloway has located the game, which its heartbeat does one
+    // part of the window at a time; a press before that is refused and the button goes on
+    // reading AUTOPLAY, as it would for a user. So the button, found by its picture, is pressed
+    // until auto-play runs: Velloway then acts on the table, or (while it waits between moves)
+    // its button reads STOP.
     AnchorFinder finder(*desktop);
-    std::optional<Point> autoPlay;
-    ASSERT_TRUE(WaitUntil([&] {
-        desktop->BringToFront(main);
-        autoPlay = finder.FindPicture(CaptureWindow(*desktop, main), 150);
-        return autoPlay.has_value();
-    })) << "no AutoPlay button in Velloway's window";
     platform::SystemClock clock;
     desktop::RandomSource random(3);
-    ASSERT_TRUE(desktop::ClickInRect(
-        *desktop, clock, random, main,
-        {autoPlay->x - 20, autoPlay->y - 5, autoPlay->x + 20, autoPlay->y + 5}, {}));
-    std::this_thread::sleep_for(milliseconds(500));
+    const auto buttonReads = [&](std::initializer_list<int32_t> looks) -> std::optional<Point> {
+        const Bitmap window = CaptureWindow(*desktop, main);
+        for (const int32_t id : looks)
+            if (const auto at = finder.FindPicture(window, id))
+                return at;
+        return std::nullopt;
+    };
+    const auto vellowayActs = [&] {
+        return LogLines(logPath).size() > CountLines(logPath, "\"event\":\"zoom\"");
+    };
+    int presses = 0;
+    const bool started = WaitUntil(
+        [&] {
+            if (vellowayActs())
+                return true;
+            desktop->BringToFront(main);
+            if (buttonReads({153, 154, 155}))  // STOP, normal, lit or pressed
+                return true;
+            const std::optional<Point> autoPlay = buttonReads({150, 151});
+            if (!autoPlay)
+                return false;
+            EXPECT_TRUE(desktop::ClickInRect(
+                *desktop, clock, random, main,
+                {autoPlay->x - 20, autoPlay->y - 5, autoPlay->x + 20, autoPlay->y + 5}, {}));
+            ++presses;
+            // Refused or not, the press is answered well within this.
+            return WaitUntil(vellowayActs, seconds(10));
+        },
+        seconds(120));
     SaveScreenshot(CaptureWindow(*desktop, main), "v3-velloway-auto-play");
+    std::cout << "AutoPlay pressed " << presses << " time(s) before play started\n";
+    ASSERT_TRUE(started) << "auto-play did not start (AutoPlay pressed " << presses << " times)";
 
     // Five hands, then a window over the game: it takes no click, and after the grace period
     // the game is in front again and play goes on.
