@@ -37,17 +37,16 @@ T* OpenWindow() {
 }
 
 // Once a modal window of type T shows, acts on it from inside its modal loop.
+// Each pending check queues the next one itself, so nothing holds a reference to itself.
 template <typename T>
 void WhenShown(std::function<void(T&)> act) {
-    auto poll = std::make_shared<std::function<void()>>();
-    *poll = [act, poll] {
+    wxTheApp->CallAfter([act] {
         if (T* found = OpenWindow<T>()) {
             act(*found);
         } else {
-            wxTheApp->CallAfter(*poll);
+            WhenShown<T>(act);
         }
-    };
-    wxTheApp->CallAfter(*poll);
+    });
 }
 
 TEST_F(MainWindowTest, WebCommandsOpenTheirPages) {
