@@ -1,6 +1,6 @@
 // What the Chromium checks share: the served table's address and event log, the output
 // folder for screenshots, the X11 desktop and the game's anchors found the way the program
-// finds them. chromium_test.sh starts the server and Chromium and hands these over in the
+// finds them. table_in_chromium.sh starts the server and Chromium and hands these over in the
 // environment.
 #pragma once
 

@@ -2,7 +2,7 @@
 // desktop the way the program does it: the window is a candidate with a browser class, the
 // page shows the served picture pixel for pixel, a click at a button's place reaches the
 // table, and a zoomed page hides the game until the window chooser's Control+0 resets it.
-// Run by chromium_test.sh, which starts the server and the browser.
+// Run by table_in_chromium.sh, which starts the server and the browser.
 #include <httplib.h>
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // before the program starts; it adopts the browser window, resets the zoom once (not before
 // 3 s, only while the browser is in front), locates the game and plays 20 hands as the hold
 // strategy says; a window brought over the game during auto-play takes no clicks and the game
-// comes back to the front after the grace period. Run by velloway_test.sh.
+// comes back to the front after the grace period. Run by table_in_chromium.sh.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>

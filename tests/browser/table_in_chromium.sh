@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Velloway playing the practice table in Debian's Chromium on the current X display: starts
-# velloway-table-server on a free loopback port and Chromium on its page, then runs the checks
-# program, which starts Velloway itself. Screenshots, the event log and the logs land in OUTDIR.
-# Usage: velloway_test.sh SERVER CHECKS VELLOWAY OUTDIR
+# The practice table in Debian's Chromium on the current X display: starts
+# velloway-table-server on a free loopback port and Chromium on its page, runs the checks
+# program against them (given VELLOWAY, the checks start that program themselves), and stops
+# both. Screenshots, the event log and the logs of the server and the browser land in OUTDIR.
+# Usage: table_in_chromium.sh SERVER CHECKS OUTDIR [VELLOWAY]
 set -euo pipefail
 server=$1
 checks=$2
-velloway=$3
-out=$4
+out=$3
+velloway=${4:-}
 source "$(dirname "$0")/../../scripts/lib/browser.sh"
 
 rm -rf "$out"
@@ -40,4 +41,5 @@ if [ -z "$url" ]; then
 fi
 
 vw_start_browser "$url" 1200 960 0 0
-VW_TABLE_LOG="$out/events.jsonl" VW_BROWSER_OUT="$out" VW_VELLOWAY="$velloway" "$checks"
+VW_TABLE_URL=${url%/} VW_TABLE_LOG="$out/events.jsonl" VW_BROWSER_OUT="$out" \
+    VW_VELLOWAY="$velloway" "$checks"
