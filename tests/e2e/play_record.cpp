@@ -201,32 +201,6 @@ class PlayReader {
 
 }  // namespace
 
-std::optional<std::vector<bool>> StrategyHoldSet(const std::vector<std::string>& texts) {
-    if (texts.size() != 5)
-        return std::nullopt;
-    std::vector<card> hand;
-    for (const std::string& t : texts) {
-        std::string error;
-        auto c = ParseCard(t, error);
-        if (!c)
-            return std::nullopt;
-        hand.push_back(*c);
-    }
-    // Each answer holds one more card, so the draw button comes within six answers.
-    for (size_t step = 0; step <= hand.size(); ++step) {
-        const int i = NextHoldClick(hand);
-        if (i == kClickDraw)
-            break;
-        if (i < 0 || hand[static_cast<size_t>(i)].held)
-            return std::nullopt;
-        hand[static_cast<size_t>(i)].held = true;
-    }
-    std::vector<bool> held;
-    for (const card& c : hand)
-        held.push_back(c.held);
-    return held;
-}
-
 PlayRecord ReadPlay(const std::vector<std::string>& lines, int32_t targetBet) {
     PlayReader reader(targetBet);
     for (const std::string& line : lines)

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/strategy_hold_set.h"
+
 namespace vw::e2e {
 
 struct HandRecord {
@@ -49,10 +51,6 @@ struct PlayRecord {
 
 // Reads the log lines and checks them; `targetBet` is the amount the bet setting asks for.
 PlayRecord ReadPlay(const std::vector<std::string>& lines, int32_t targetBet);
-
-// The hold set the strategy reaches on a hand written as card texts ("KS", "TH"); nothing for
-// a hand that is not five readable cards.
-std::optional<std::vector<bool>> StrategyHoldSet(const std::vector<std::string>& hand);
 
 // The counters Velloway shows after it has counted the game ends of the first `spins` hands
 // (the first game end it sees, before the first deal, only sets its reference readings).

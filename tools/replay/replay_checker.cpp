@@ -2,8 +2,7 @@
 
 #include <optional>
 
-#include "engine/card_text.h"
-#include "engine/hold_strategy.h"
+#include "engine/strategy_hold_set.h"
 #include "screen/reading_state.h"
 #include "table/bet_levels.h"
 #include "table/event_log_reader.h"
@@ -28,30 +27,6 @@ std::string Join(const std::vector<std::string>& items) {
     for (const std::string& i : items)
         s += (s.empty() ? "" : " ") + i;
     return s.empty() ? "none" : s;
-}
-
-// The cards the strategy ends up holding, clicking one card at a time until it draws.
-std::optional<std::vector<bool>> StrategyHolds(const std::vector<std::string>& cards) {
-    std::vector<card> hand;
-    for (const std::string& text : cards) {
-        std::string error;
-        const std::optional<card> c = ParseCard(text, error);
-        if (!c)
-            return std::nullopt;
-        hand.push_back(*c);
-    }
-    for (size_t step = 0; step <= hand.size(); ++step) {
-        const int next = NextHoldClick(hand);
-        if (next == kClickDraw)
-            break;
-        if (next < 0 || hand[static_cast<size_t>(next)].held)
-            return std::nullopt;
-        hand[static_cast<size_t>(next)].held = true;
-    }
-    std::vector<bool> held;
-    for (const card& c : hand)
-        held.push_back(c.held);
-    return held;
 }
 
 }  // namespace
@@ -148,7 +123,7 @@ void ReplayChecker::Deal(std::string_view line) {
 void ReplayChecker::Draw(std::string_view line) {
     ++tally_.hands;
     const std::optional<std::vector<bool>> held = BoolListField(line, "held");
-    const std::optional<std::vector<bool>> expected = StrategyHolds(dealt_);
+    const std::optional<std::vector<bool>> expected = StrategyHoldSet(dealt_);
     if (held && expected && *held == *expected) {
         ++tally_.holdsMatched;
         return;
