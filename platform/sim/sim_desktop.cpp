@@ -1,6 +1,7 @@
 #include "platform/sim/sim_desktop.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <utility>
 
@@ -410,7 +411,24 @@ Bitmap SimDesktop::CaptureScreen(const Rect& region) {
 
 // --- input -----------------------------------------------------------------------------------
 
+void SimDesktop::SetLogLimit(size_t limit) {
+    logLimit_ = limit;
+    if (log_.size() > limit) {
+        log_.erase(log_.begin(), log_.end() - static_cast<std::ptrdiff_t>(limit));
+    }
+    if (limit == 0) {
+        log_.shrink_to_fit();
+    }
+}
+
 void SimDesktop::Append(LogEntry entry) {
+    if (logLimit_ == 0) {
+        return;
+    }
+    // Dropping half at a time keeps the cost of a record constant on average.
+    if (log_.size() >= logLimit_) {
+        log_.erase(log_.begin(), log_.end() - static_cast<std::ptrdiff_t>(logLimit_ / 2));
+    }
     entry.tick = clock_ != nullptr ? clock_->Ticks() : 0;
     entry.cursor = cursor_;
     log_.push_back(std::move(entry));

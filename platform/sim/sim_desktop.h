@@ -6,7 +6,8 @@
 // is composed from them back to front, so covering windows cover; parts of a capture outside
 // the screen are black. Input records move the simulated cursor and reach the content source
 // of the window under it (buttons) or of the foreground window (keys), and every record and
-// message box is logged for the tests to read.
+// message box is logged for the tests to read. The log is bounded (`SetLogLimit`), so a
+// long run keeps only the newest records.
 //
 // Like the real desktop connection it is used from one thread.
 #pragma once
@@ -96,8 +97,16 @@ class SimDesktop : public Desktop, private TimeListener {
     void SetDotsPerInch(int dpi) { dpi_ = dpi; }
 
     // --- what happened ----------------------------------------------------------------------
+    // The records, oldest first. When the log is full the older half is dropped, so it never
+    // holds more than `LogLimit()` records and always the newest ones.
     const std::vector<LogEntry>& Log() const { return log_; }
     void ClearLog() { log_.clear(); }
+    // At most `limit` records are kept; 0 turns the log off. Records held beyond a lower limit
+    // are dropped, oldest first.
+    void SetLogLimit(size_t limit);
+    size_t LogLimit() const { return logLimit_; }
+    // Far more than a test reads, small enough that a program running for days stays flat.
+    static constexpr size_t kDefaultLogLimit = 65'536;
 
     // --- Desktop ------------------------------------------------------------------------------
     std::vector<WindowId> TopLevelWindows() override;
@@ -161,6 +170,7 @@ class SimDesktop : public Desktop, private TimeListener {
     int dpi_ = 96;
     Colour background_ = MakeColour(0x3A, 0x6E, 0xA5);
     std::vector<LogEntry> log_;
+    size_t logLimit_ = kDefaultLogLimit;
 };
 
 }  // namespace vw::platform::sim

@@ -269,6 +269,35 @@ TEST_F(SimDesktopTest, LogKeepsEveryRecordWithTimeCursorAndTarget) {
     EXPECT_EQ(log[4].caption, "bad random");
 }
 
+// A long run keeps the newest records, in order, and never more than the limit.
+TEST_F(SimDesktopTest, LogHoldsAtMostItsLimitKeepingTheNewestRecords) {
+    EXPECT_EQ(desktop.LogLimit(), SimDesktop::kDefaultLogLimit);
+    desktop.SetLogLimit(8);
+    for (int32_t i = 0; i < 50; ++i) {
+        MoveTo(Point{i, 0});
+        ASSERT_LE(desktop.Log().size(), 8u) << "after record " << i;
+        ASSERT_FALSE(desktop.Log().empty());
+        EXPECT_EQ(desktop.Log().back().cursor, (Point{i, 0}));
+        for (size_t k = 1; k < desktop.Log().size(); ++k) {
+            EXPECT_EQ(desktop.Log()[k].cursor.x, desktop.Log()[k - 1].cursor.x + 1);
+        }
+    }
+
+    // A lower limit drops the oldest records at once; 0 keeps none, and input still arrives.
+    desktop.SetLogLimit(3);
+    ASSERT_EQ(desktop.Log().size(), 3u);
+    EXPECT_EQ(desktop.Log().front().cursor, (Point{47, 0}));
+    std::shared_ptr<RecordingSource> source;
+    Add("w", Rect{0, 0, 100, 100}, &source, kRed);
+    desktop.SetLogLimit(0);
+    EXPECT_TRUE(desktop.Log().empty());
+    Click(Point{20, 30});
+    desktop.MessageBox("text", "caption");
+    EXPECT_TRUE(desktop.Log().empty());
+    EXPECT_EQ(source->clicks.size(), 2u);
+    EXPECT_EQ(desktop.CursorPos(), (Point{20, 30}));
+}
+
 TEST_F(SimDesktopTest, ForegroundFollowsActivationMinimisingAndRemoval) {
     const WindowId a = Add("a", Rect{0, 0, 100, 100}, nullptr, kRed);
     const WindowId b = Add("b", Rect{50, 0, 150, 100}, nullptr, kGreen);
