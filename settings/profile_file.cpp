@@ -1,10 +1,13 @@
 #include "settings/profile_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstdio>
-#include <fstream>
-#include <random>
 #include <system_error>
+
+#include "settings/temp_file.h"
 
 namespace vw::settings {
 
@@ -20,26 +23,64 @@ std::string ErrnoText(int err) {
     return std::generic_category().message(err);
 }
 
-// Creates a new, empty file with a fresh name beside target, opened for writing.
-std::FILE* CreateTempBeside(const fs::path& target, fs::path& tempPath, std::string& error) {
-    std::random_device seed;
-    std::mt19937_64 random(seed());
-    for (int attempt = 0; attempt < 16; ++attempt) {
-        char suffix[20];
-        std::snprintf(suffix, sizeof suffix, ".%016llx", static_cast<unsigned long long>(random()));
-        // A hidden name beside the target, so that the rename stays within one file system.
-        tempPath = target.parent_path() / ("." + target.filename().string() + suffix + ".tmp");
-        errno = 0;
-        // "x": fails when the name exists, so an existing file is never reused or followed.
-        if (std::FILE* f = std::fopen(tempPath.c_str(), "wbx"))
-            return f;
-        if (errno != EEXIST) {
-            error = Describe(tempPath, ErrnoText(errno));
-            return nullptr;
+std::string TooLarge(std::uintmax_t maxSize) {
+    return "it is larger than " + std::to_string(maxSize) + " bytes";
+}
+
+// Reads the whole file into *text; on failure *reason says why (without the path).
+ProfileFileRead::Status ReadInto(const fs::path& path, std::uintmax_t maxSize, std::string* text,
+                                 std::string* reason) {
+    std::error_code ec;
+    const fs::file_status st = fs::status(path, ec);
+    if (st.type() == fs::file_type::not_found)
+        return ProfileFileRead::kMissing;
+    if (ec) {
+        *reason = ec.message();
+        return ProfileFileRead::kFailed;
+    }
+    if (fs::is_directory(st)) {
+        *reason = "it is a folder, not a file";
+        return ProfileFileRead::kFailed;
+    }
+    if (!fs::is_regular_file(st)) {
+        *reason = "it is not a regular file";
+        return ProfileFileRead::kFailed;
+    }
+    // Non-blocking, so that a name swapped for a pipe since the look above cannot hang us.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        *reason = "it cannot be opened: " + ErrnoText(errno);
+        return ProfileFileRead::kFailed;
+    }
+    struct stat opened {};
+    ProfileFileRead::Status status = ProfileFileRead::kOk;
+    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+        *reason = "it is not a regular file";
+        status = ProfileFileRead::kFailed;
+    } else if (static_cast<std::uintmax_t>(opened.st_size) > maxSize) {
+        *reason = TooLarge(maxSize);
+        status = ProfileFileRead::kFailed;
+    }
+    // The size may change while it is read: read in chunks and stop past the limit.
+    char chunk[16384];
+    while (status == ProfileFileRead::kOk) {
+        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            *reason = "it cannot be read: " + ErrnoText(errno);
+            status = ProfileFileRead::kFailed;
+        } else if (text->append(chunk, static_cast<size_t>(n)).size() > maxSize) {
+            *reason = TooLarge(maxSize);
+            status = ProfileFileRead::kFailed;
         }
     }
-    error = Describe(target, "no free name for a temporary file");
-    return nullptr;
+    ::close(fd);
+    if (status != ProfileFileRead::kOk)
+        text->clear();
+    return status;
 }
 
 bool WriteAndRename(const fs::path& target, std::string_view text, std::string& error);
@@ -48,46 +89,30 @@ bool WriteAndRename(const fs::path& target, std::string_view text, std::string& 
 
 ProfileFileRead ReadProfileFile(const fs::path& path, std::uintmax_t maxSize) {
     ProfileFileRead result;
-    std::error_code ec;
-    const fs::file_status st = fs::status(path, ec);
-    if (st.type() == fs::file_type::not_found)
-        return result;
-    result.status = ProfileFileRead::kFailed;
-    if (ec) {
-        result.error = Describe(path, ec.message());
-        return result;
-    }
-    if (!fs::is_regular_file(st)) {
-        result.error = Describe(path, "not a regular file");
-        return result;
-    }
-    const std::uintmax_t size = fs::file_size(path, ec);
-    if (ec || size > maxSize) {
-        result.error = Describe(path, ec ? ec.message() : "file too large");
-        return result;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        result.error = Describe(path, "cannot be opened for reading");
-        return result;
-    }
-    // The size may have changed since it was asked for: read in chunks and stop past the limit.
-    std::string text;
-    char chunk[16384];
-    while (in.read(chunk, sizeof chunk) || in.gcount() > 0) {
-        text.append(chunk, static_cast<size_t>(in.gcount()));
-        if (text.size() > maxSize) {
-            result.error = Describe(path, "file too large");
-            return result;
-        }
-    }
-    if (in.bad()) {
-        result.error = Describe(path, "read error");
-        return result;
-    }
-    result.status = ProfileFileRead::kOk;
-    result.text = std::move(text);
+    std::string reason;
+    result.status = ReadInto(path, maxSize, &result.text, &reason);
+    if (result.status == ProfileFileRead::kFailed)
+        result.error = Describe(path, reason);
     return result;
+}
+
+std::string ProfileFileProblem(const fs::path& path) {
+    std::string text;
+    std::string reason;
+    if (ReadInto(path, kMaxProfileFileSize, &text, &reason) != ProfileFileRead::kMissing)
+        return reason;
+    fs::path folder = path.parent_path();
+    if (folder.empty())
+        folder = ".";
+    std::error_code ec;
+    const fs::file_status st = fs::status(folder, ec);
+    if (st.type() == fs::file_type::not_found)
+        return "the folder " + folder.string() + " does not exist";
+    if (ec)
+        return folder.string() + ": " + ec.message();
+    if (!fs::is_directory(st))
+        return folder.string() + " is not a folder";
+    return "";
 }
 
 bool ReplaceFileContents(const fs::path& path, std::string_view text, std::string& error) {
@@ -137,34 +162,44 @@ bool WriteAndRename(const fs::path& target, std::string_view text, std::string& 
             return false;
         }
         // Renaming would replace even a read-only file; honour the file's own protection.
-        errno = 0;
-        std::FILE* probe = std::fopen(target.c_str(), "r+b");
-        if (probe == nullptr) {
+        const int probe = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (probe < 0) {
             error = Describe(target, ErrnoText(errno));
             return false;
         }
-        std::fclose(probe);
+        ::close(probe);
     }
 
-    fs::path tempPath;
-    std::FILE* out = CreateTempBeside(target, tempPath, error);
-    if (out == nullptr)
+    fs::path dir = target.parent_path();
+    if (dir.empty())
+        dir = ".";
+    // Temporary files of saves that were killed before their rename would stay forever.
+    RemoveAbandonedTempFiles(target);
+
+    TempFile temp(target, error);
+    if (!temp.Ok())
         return false;
-    const bool written =
-        std::fwrite(text.data(), 1, text.size(), out) == text.size() && std::fflush(out) == 0;
-    const int writeErr = errno;
-    const bool closed = std::fclose(out) == 0;
-    if (!written || !closed) {
-        error = Describe(tempPath, ErrnoText(written ? errno : writeErr));
-        fs::remove(tempPath, ec);
+    const auto fail = [&](const fs::path& what, int err) {
+        error = Describe(what, ErrnoText(err));
+        fs::remove(temp.Path(), ec);
         return false;
-    }
-    if (existed)
-        fs::permissions(tempPath, old.permissions(), ec);  // best effort
-    fs::rename(tempPath, target, ec);
-    if (ec) {
-        error = Describe(target, ec.message());
-        fs::remove(tempPath, ec);
+    };
+    if (!WriteAll(temp.Descriptor(), text))
+        return fail(temp.Path(), errno);
+    if (existed)  // best effort, as the old file's owner may differ
+        ::fchmod(temp.Descriptor(), static_cast<mode_t>(old.permissions()));
+    // The new text and the temporary file's name reach the disk before the rename, so a
+    // crash leaves either the old file or the complete new one.
+    if (::fsync(temp.Descriptor()) != 0)
+        return fail(temp.Path(), errno);
+    if (const int err = SyncFolder(dir))
+        return fail(dir, err);
+    // The temporary file stays locked until it has its final name.
+    if (::rename(temp.Path().c_str(), target.c_str()) != 0)
+        return fail(target, errno);
+    if (const int err = SyncFolder(dir)) {
+        error =
+            Describe(target, "written, but the change may not survive a crash: " + ErrnoText(err));
         return false;
     }
     return true;

@@ -45,9 +45,10 @@ inline void WriteFile(const std::filesystem::path& path, std::string_view text) 
 
 inline std::string ReadFile(const std::filesystem::path& path) {
     std::error_code ec;
-    std::string text(static_cast<size_t>(std::filesystem::file_size(path, ec)), '\0');
+    const auto size = std::filesystem::file_size(path, ec);
     if (ec)
         return "<unreadable>";
+    std::string text(static_cast<size_t>(size), '\0');
     std::ifstream in(path, std::ios::binary);
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     return text;

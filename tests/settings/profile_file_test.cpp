@@ -1,0 +1,175 @@
+// The settings file on disk: which paths can serve as the settings file, and the temporary files
+// a replacement leaves behind when it is killed.
+#include "settings/profile_file.h"
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+
+#include "settings/temp_file.h"
+#include "temp_dir.h"
+
+namespace vw::settings {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::ReadFile;
+using testing::TempDir;
+using testing::WriteFile;
+
+std::set<std::string> Listing(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+        names.insert(entry.path().filename());
+    return names;
+}
+
+TEST(ProfileFileProblemTest, SaysWhyAPathCannotBeTheSettingsFile) {
+    TempDir dir;
+    const fs::path& d = dir.path();
+    WriteFile(d / "good.ini", "[SPEED]\nPlaySpeed:=4\n");
+    fs::create_directory(d / "folder");
+    ASSERT_EQ(::mkfifo((d / "fifo").c_str(), 0600), 0);
+    std::string huge(kMaxProfileFileSize + 1, ';');
+    WriteFile(d / "huge.ini", huge);
+    WriteFile(d / "locked.ini", "[SPEED]\n");
+    fs::permissions(d / "locked.ini", fs::perms::none);
+    fs::create_symlink(d / "folder", d / "link-to-folder");
+    WriteFile(d / "plain", "x");
+    const bool rootReadsAnything = ::access((d / "locked.ini").c_str(), R_OK) == 0;
+
+    struct Case {
+        fs::path path;
+        const char* problem;  // a part of the answer; empty: usable
+    };
+    const Case cases[] = {
+        {d / "good.ini", ""},
+        {d / "new.ini", ""},  // created by the first save
+        {"relative-new.ini", ""},
+        {d / "folder", "it is a folder, not a file"},
+        {d / "link-to-folder", "it is a folder, not a file"},
+        {d / "fifo", "it is not a regular file"},
+        {"/dev/zero", "it is not a regular file"},
+        {d / "huge.ini", "it is larger than 1048576 bytes"},
+        {d / "locked.ini", rootReadsAnything ? "" : "it cannot be opened: Permission denied"},
+        {d / "missing" / "new.ini", "the folder"},
+        {d / "plain" / "new.ini", "is not a folder"},
+    };
+    for (const Case& c : cases) {
+        const std::string problem = ProfileFileProblem(c.path);
+        if (std::string(c.problem).empty()) {
+            EXPECT_EQ(problem, "") << c.path;
+        } else {
+            EXPECT_NE(problem.find(c.problem), std::string::npos) << c.path << ": " << problem;
+        }
+    }
+    EXPECT_EQ(ProfileFileProblem(d / "missing" / "new.ini"),
+              "the folder " + (d / "missing").string() + " does not exist");
+    EXPECT_EQ(Listing(d), (std::set<std::string>{"fifo", "folder", "good.ini", "huge.ini",
+                                                 "link-to-folder", "locked.ini", "plain"}));
+}
+
+TEST(TempFileNameTest, OnlyTheExactPatternForTheTargetIsOurs) {
+    const struct {
+        const char* name;
+        bool ours;
+    } cases[] = {
+        {".Brennick.ini.0123456789abcdef.tmp", true},
+        {".Brennick.ini.ffffffffffffffff.tmp", true},
+        {".Brennick.ini.0123456789ABCDEF.tmp", false},
+        {".Brennick.ini.0123456789abcde.tmp", false},
+        {".Brennick.ini.0123456789abcdef0.tmp", false},
+        {".Brennick.ini.0123456789abcdeg.tmp", false},
+        {".Brennick.ini.0123456789abcdef.tmp~", false},
+        {".Brennick.ini.0123456789abcdef.TMP", false},
+        {"Brennick.ini.0123456789abcdef.tmp", false},
+        {".Brennick.ini-0123456789abcdef.tmp", false},
+        {".Other.ini.0123456789abcdef.tmp", false},
+        {".brennick.ini.0123456789abcdef.tmp", false},
+        {".Brennick.ini.tmp", false},
+        {"Brennick.ini", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(IsTempFileName(c.name, "Brennick.ini"), c.ours) << c.name;
+}
+
+class ReplaceFileTest : public ::testing::Test {
+  protected:
+    bool Replace(std::string_view text) {
+        std::string error;
+        const bool ok = ReplaceFileContents(file, text, error);
+        EXPECT_TRUE(ok) << error;
+        return ok;
+    }
+
+    TempDir dir;
+    fs::path file = dir.path() / "Brennick.ini";
+};
+
+TEST_F(ReplaceFileTest, ASaveRemovesTemporaryFilesOfKilledSavesAndNothingElse) {
+    const fs::path& d = dir.path();
+    WriteFile(file, "[SPEED]\nPlaySpeed:=4\n");
+    // What killed saves leave behind.
+    WriteFile(d / ".Brennick.ini.0123456789abcdef.tmp", "[SPEED]\nPlaySp");
+    WriteFile(d / ".Brennick.ini.fedcba9876543210.tmp", "");
+    // Near misses, a folder and a link of our pattern, and the file such a link points to.
+    const std::set<std::string> unrelated = {".Brennick.ini.0123456789ABCDEF.tmp",
+                                             ".Brennick.ini.tmp",
+                                             ".Other.ini.0123456789abcdef.tmp",
+                                             "Brennick.ini.0123456789abcdef.tmp",
+                                             "Brennick.ini.bak",
+                                             "notes.txt"};
+    for (const std::string& name : unrelated)
+        WriteFile(d / name, "keep " + name);
+    fs::create_directory(d / ".Brennick.ini.1111111111111111.tmp");
+    WriteFile(d / ".Brennick.ini.1111111111111111.tmp" / "inside", "keep");
+    WriteFile(d / "elsewhere", "keep elsewhere");
+    fs::create_symlink(d / "elsewhere", d / ".Brennick.ini.2222222222222222.tmp");
+
+    ASSERT_TRUE(Replace("[SPEED]\nPlaySpeed:=5\n"));
+
+    std::set<std::string> expected = unrelated;
+    expected.insert({"Brennick.ini", ".Brennick.ini.1111111111111111.tmp", "elsewhere",
+                     ".Brennick.ini.2222222222222222.tmp"});
+    EXPECT_EQ(Listing(d), expected);
+    for (const std::string& name : unrelated)
+        EXPECT_EQ(ReadFile(d / name), "keep " + name);
+    EXPECT_EQ(ReadFile(d / ".Brennick.ini.1111111111111111.tmp" / "inside"), "keep");
+    EXPECT_EQ(ReadFile(d / "elsewhere"), "keep elsewhere");
+    EXPECT_TRUE(fs::is_symlink(d / ".Brennick.ini.2222222222222222.tmp"));
+    EXPECT_EQ(ReadFile(file), "[SPEED]\nPlaySpeed:=5\n");
+}
+
+TEST_F(ReplaceFileTest, ATemporaryFileOfASaveStillRunningIsLeftAlone) {
+    // Another process's save in progress holds its temporary file locked.
+    const fs::path busy = dir.path() / ".Brennick.ini.abcdefabcdefabcd.tmp";
+    WriteFile(busy, "half");
+    const int other = ::open(busy.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+
+    ASSERT_TRUE(Replace("[GAME]\nlines=1\n"));
+    EXPECT_EQ(ReadFile(busy), "half");
+
+    ::close(other);  // the other save has died: the next save clears its file up
+    ASSERT_TRUE(Replace("[GAME]\nlines=2\n"));
+    EXPECT_EQ(Listing(dir.path()), std::set<std::string>{"Brennick.ini"});
+    EXPECT_EQ(ReadFile(file), "[GAME]\nlines=2\n");
+}
+
+TEST_F(ReplaceFileTest, TheReplacementKeepsTheOldFilesPermissions) {
+    WriteFile(file, "[GAME]\n");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(Replace("[GAME]\nlines=3\n"));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(Listing(dir.path()), std::set<std::string>{"Brennick.ini"});
+}
+
+}  // namespace
+}  // namespace vw::settings
