@@ -1,5 +1,7 @@
 #include "app/command_line.h"
 
+#include "settings/profile_file.h"
+
 namespace vw::app {
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
@@ -32,6 +34,16 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         }
     }
     return line;
+}
+
+std::string ConfigFileProblem(const CommandLine& line) {
+    if (line.configFile.empty())
+        return "";
+    const std::string problem = settings::ProfileFileProblem(line.configFile);
+    if (problem.empty())
+        return "";
+    return "The settings file " + line.configFile.string() +
+           " given with --config cannot be used: " + problem + ".";
 }
 
 std::string Usage() {

@@ -20,6 +20,11 @@ struct CommandLine {
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
                                             std::string* error);
 
+// What is wrong with the settings file given with --config, as a sentence naming it; empty when
+// there is none or it can be used (see settings::ProfileFileProblem). The program does not
+// start with a settings file it could neither read nor replace.
+std::string ConfigFileProblem(const CommandLine& line);
+
 // The usage text of --help.
 std::string Usage();
 

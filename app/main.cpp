@@ -28,6 +28,12 @@ int main(int argc, char** argv) {
         return 0;
     }
 
+    // Starting with defaults would hide the mistake, and a later save could not go there.
+    if (const std::string problem = app::ConfigFileProblem(*line); !problem.empty()) {
+        app::ReportStartupError(argc, argv, problem);
+        return 2;
+    }
+
     auto backend = platform::CreatePlatform(&error);
     if (!backend) {
         app::ReportStartupError(argc, argv, error);

@@ -1,0 +1,12 @@
+# Runs velloway without a display with ARGS (a list) and checks its exit status and that stderr
+# holds ERR. DISPLAY is unset so that no message box can wait for a click.
+execute_process(COMMAND ${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=WAYLAND_DISPLAY
+                        ${PROGRAM} ${ARGS}
+                RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 60)
+if(NOT status EQUAL STATUS)
+  message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\nstdout:\n${out}\nstderr:\n${err}")
+endif()
+string(FIND "${err}" "${ERR}" at)
+if(at EQUAL -1)
+  message(FATAL_ERROR "stderr lacks '${ERR}':\n${err}")
+endif()
