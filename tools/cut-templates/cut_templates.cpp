@@ -1,11 +1,11 @@
 #include "tools/cut-templates/cut_templates.h"
 
-#include <fstream>
 #include <sstream>
 #include <system_error>
 
 #include "image/dib_file.h"
 #include "image/dib_image.h"
+#include "platform/output_file.h"
 #include "table/template_catalogue.h"
 
 namespace vw::tools {
@@ -33,10 +33,13 @@ int CutAllTemplates(const std::filesystem::path& dir, std::string* error) {
     for (const table::TemplatePlace& place : table::TemplateCatalogue()) {
         const std::vector<uint8_t> bytes = EncodeBmp(table::CutTemplate(place));
         const std::filesystem::path path = dir / (std::to_string(place.id) + ".bmp");
-        std::ofstream file(path, std::ios::binary | std::ios::trunc);
-        if (bytes.empty() || !file.write(reinterpret_cast<const char*>(bytes.data()),
-                                         static_cast<std::streamsize>(bytes.size()))) {
-            *error = "cannot write " + path.string();
+        if (bytes.empty()) {
+            *error = "cannot encode " + path.string();
+            return written;
+        }
+        std::string reason;
+        if (!platform::WriteWholeFile(path, std::string(bytes.begin(), bytes.end()), &reason)) {
+            *error = "cannot write " + path.string() + ": " + reason;
             return written;
         }
         ++written;

@@ -7,19 +7,22 @@
 // Pictures are cut into glyphs exactly as the reader cuts a field. A sample folder holds BMP
 // files named <set>_<text>[_<tag>].bmp (see sample_folder.h); sets with no sample are kept
 // from the built-in table. Put the result into the user template folder as "glyphs.txt" to
-// use it in place of the built-in one. Errors get one line on stderr and exit status 2.
+// use it in place of the built-in one. The output is replaced in one step (written beside it,
+// then renamed over it) and only ever where a regular file or nothing is. Errors get one line
+// on stderr and exit status 2; --help prints the usage.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <system_error>
 #include <vector>
 
+#include "platform/output_file.h"
 #include "recognition/builtin_glyph_table.h"
 #include "recognition/glyph_table_loader.h"
 #include "sample_folder.h"
 #include "table_builder.h"
 #include "table_samples.h"
+#include "tools/common/command_line.h"
 
 namespace {
 
@@ -33,33 +36,16 @@ int Fail(const std::string& message) {
     return kFailed;
 }
 
-int Usage() {
-    return Fail("usage: velloway-glyph-table render OUTPUT | samples FOLDER OUTPUT | check FILE");
-}
+constexpr const char* kUsage =
+    "usage: velloway-glyph-table render OUTPUT | samples FOLDER OUTPUT | check FILE\n"
+    "  render OUTPUT           builds the table from the practice table's own rendering\n"
+    "  samples FOLDER OUTPUT   builds it from labelled captures <set>_<text>[_<tag>].bmp\n"
+    "  check FILE              checks a table as the program loads it\n"
+    "  OUTPUT is replaced in one step and must be a regular file or a new path.\n";
 
-// Writes the text beside the output first and renames it over, so a failed write leaves an
-// existing table as it was.
-bool WriteFile(const fs::path& path, const std::string& text, std::string* error) {
-    fs::path temp = path;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out || !out.write(text.data(), static_cast<std::streamsize>(text.size())) ||
-            !out.flush()) {
-            *error = temp.string() + ": cannot be written";
-            std::error_code ec;
-            fs::remove(temp, ec);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temp, path, ec);
-    if (ec) {
-        *error = path.string() + ": " + ec.message();
-        fs::remove(temp, ec);
-        return false;
-    }
-    return true;
+int Usage() {
+    std::fputs(kUsage, stderr);
+    return kFailed;
 }
 
 void PrintSummary(const recognition::GlyphTable& table) {
@@ -82,8 +68,8 @@ int Build(const std::vector<glyphtable::LabelledPicture>& pictures,
     if (!table)
         return Fail(report.error);
     std::string error;
-    if (!WriteFile(output, FormatGlyphTable(*table), &error))
-        return Fail(error);
+    if (!platform::ReplaceWholeFile(output, FormatGlyphTable(*table), &error))
+        return Fail("cannot write " + output.string() + ": " + error);
     PrintSummary(*table);
     std::printf("wrote %s\n", output.string().c_str());
     return 0;
@@ -107,6 +93,8 @@ int Check(const fs::path& file) {
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (const auto status = tools::AnswerOptions(args, "velloway-glyph-table", kUsage))
+        return *status;
     if (args.size() == 2 && args[0] == "render")
         return Build(glyphtable::RenderTableSamples(), nullptr, args[1]);
     if (args.size() == 3 && args[0] == "samples") {

@@ -4,7 +4,7 @@
 //
 // Prints "click <card>" for each card the strategy holds next, "click draw" when it answers
 // the draw button, and then "hold: " with the held cards in hand order (or "hold: none").
-// Bad input gets a one-line error on stderr and exit status 2.
+// Bad input gets a one-line error on stderr and exit status 2; --help prints the usage.
 #include <cstdio>
 #include <sstream>
 #include <string>
@@ -12,11 +12,16 @@
 
 #include "engine/card_text.h"
 #include "engine/hold_strategy.h"
+#include "tools/common/command_line.h"
 
 namespace {
 
 constexpr int kBadInput = 2;
 constexpr size_t kHandSize = 5;
+constexpr const char* kUsage =
+    "usage: velloway-hold CARD CARD CARD CARD CARD (e.g. KS KH KD KC 3H*)\n"
+    "  a card is a rank (2-9, T or 10, J, Q, K, A) and a suit (C, S, H, D); '*' marks one held\n"
+    "  already. Prints the strategy's clicks, then the cards it holds.\n";
 
 int Fail(const std::string& message) {
     std::fprintf(stderr, "velloway-hold: %s\n", message.c_str());
@@ -26,6 +31,9 @@ int Fail(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (const auto status =
+            vw::tools::AnswerOptions({argv + 1, argv + argc}, "velloway-hold", kUsage))
+        return *status;
     std::vector<std::string> tokens;
     for (int a = 1; a < argc; ++a) {
         std::istringstream in(argv[a]);
@@ -34,7 +42,8 @@ int main(int argc, char** argv) {
         }
     }
     if (tokens.empty()) {
-        return Fail("usage: velloway-hold CARD CARD CARD CARD CARD (e.g. KS KH KD KC 3H*)");
+        std::fputs(kUsage, stderr);
+        return kBadInput;
     }
 
     std::vector<vw::card> hand;

@@ -6,14 +6,48 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
+#include "image/dib_file.h"
 #include "image/dib_image.h"
+#include "platform/output_file.h"
+#include "tools/common/command_line.h"
 #include "tools/make-artwork/artwork.h"
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: velloway-make-artwork OUTDIR\n"
+    "  draws the main window's skin, buttons, marker and icons into OUTDIR/<id>.bmp\n"
+    "  (OUTDIR is created when missing; only regular files are written)\n";
+
+// Writes the picture as a 24-bit BMP file; false with the reason in *error.
+bool WriteBmp(const vw::Bitmap& picture, const std::filesystem::path& file, std::string* error) {
+    vw::DibImage image;
+    if (!image.LoadFromBitmap(picture)) {
+        *error = image.LastError();
+        return false;
+    }
+    vw::platform::OutputFile out;
+    if (!out.Open(file, error))
+        return false;
+    vw::DibIOFile sink(out);
+    if (!image.Encode(&sink, vw::kDibTypeBmp)) {
+        *error = image.LastError();
+        return false;
+    }
+    return out.Close(error);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: velloway-make-artwork OUTDIR\n");
-        return 2;
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (const auto status = vw::tools::AnswerOptions(args, "velloway-make-artwork", kUsage))
+        return *status;
+    if (args.size() != 1) {
+        std::fputs(kUsage, stderr);
+        return vw::tools::kBadCommandLine;
     }
     const std::filesystem::path outDir = argv[1];
     std::error_code error;
@@ -26,10 +60,10 @@ int main(int argc, char** argv) {
     try {
         for (const vw::artwork::Artwork& art : vw::artwork::AllArtwork()) {
             const std::filesystem::path file = outDir / (std::to_string(art.id) + ".bmp");
-            vw::DibImage image;
-            if (!image.LoadFromBitmap(art.picture) || !image.SaveFile(file, vw::kDibTypeBmp)) {
+            std::string reason;
+            if (!WriteBmp(art.picture, file, &reason)) {
                 std::fprintf(stderr, "velloway-make-artwork: cannot write %s: %s\n", file.c_str(),
-                             image.LastError().c_str());
+                             reason.c_str());
                 return 1;
             }
         }

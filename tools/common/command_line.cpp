@@ -1,0 +1,25 @@
+#include "tools/common/command_line.h"
+
+#include <iostream>
+
+namespace vw::tools {
+
+std::optional<int> AnswerOptions(const std::vector<std::string>& args, const std::string& tool,
+                                 const std::string& usage) {
+    for (const std::string& a : args) {
+        if (a == "--help" || a == "-h") {
+            std::cout << usage;
+            return 0;
+        }
+    }
+    for (const std::string& a : args) {
+        // "-" alone is a plain argument.
+        if (a.size() > 1 && a[0] == '-') {
+            std::cerr << tool << ": unknown option '" << a << "'\n" << usage;
+            return kBadCommandLine;
+        }
+    }
+    return std::nullopt;
+}
+
+}  // namespace vw::tools

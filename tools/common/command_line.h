@@ -1,0 +1,19 @@
+// The options every tool that takes only plain arguments shares: --help and -h print the usage
+// on standard output with status 0, any other argument that starts with '-' is an unknown
+// option, refused with the usage on standard error and status 2.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vw::tools {
+
+inline constexpr int kBadCommandLine = 2;
+
+// The exit status when `args` ask for the usage or hold an unknown option, after printing
+// what the user needs; nothing when the arguments are all plain ones.
+std::optional<int> AnswerOptions(const std::vector<std::string>& args, const std::string& tool,
+                                 const std::string& usage);
+
+}  // namespace vw::tools
