@@ -4,11 +4,11 @@
 // table's event log: holds as the strategy, bets at the target, every special screen answered,
 // no missed click, the pointer put back. Exit status 0 when every check passed, 1 otherwise,
 // 2 for a bad command line.
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "platform/output_file.h"
 #include "tools/replay/replay_options.h"
 #include "tools/replay/replay_run.h"
 
@@ -24,25 +24,20 @@ int main(int argc, char** argv) {
         std::cout << vw::replay::Usage();
         return 0;
     }
-    std::ofstream log;
-    if (!command->logFile.empty()) {
-        log.open(command->logFile, std::ios::out | std::ios::trunc);
-        if (!log) {
-            std::cerr << "velloway-replay: cannot write the log file '" << command->logFile
-                      << "'\n";
-            return 2;
-        }
+    vw::platform::OutputFile log;
+    std::string reason;
+    if (!command->logFile.empty() && !log.Open(command->logFile, &reason)) {
+        std::cerr << "velloway-replay: cannot write the log file '" << command->logFile
+                  << "': " << reason << '\n';
+        return 2;
     }
     const vw::replay::ReplayResult result =
-        vw::replay::RunReplay(command->options, std::cout, log.is_open() ? &log : nullptr);
+        vw::replay::RunReplay(command->options, std::cout, log.IsOpen() ? &log : nullptr);
     vw::replay::PrintSummary(result, std::cout);
-    if (log.is_open()) {
-        log.close();
-        if (!log) {
-            std::cerr << "velloway-replay: writing the log file '" << command->logFile
-                      << "' failed\n";
-            return 1;
-        }
+    if (log.IsOpen() && !log.Close(&reason)) {
+        std::cerr << "velloway-replay: writing the log file '" << command->logFile
+                  << "' failed: " << reason << '\n';
+        return 1;
     }
     return result.passed ? 0 : 1;
 }

@@ -52,15 +52,6 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             o.lowerStakes = true;
             continue;
         }
-        if (i + 1 >= args.size()) {
-            error = "'" + a + "' is not an option, or lacks its value";
-            return std::nullopt;
-        }
-        const std::string& v = args[++i];
-        if (a == "--log") {
-            c.logFile = v;
-            continue;
-        }
         struct Numeric {
             const char* name;
             int64_t low, high;
@@ -76,11 +67,20 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         for (const Numeric& n : kNumeric)
             if (a == n.name)
                 spec = &n;
-        int64_t value = 0;
-        if (spec == nullptr) {
+        if (spec == nullptr && a != "--log") {
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+        if (i + 1 >= args.size()) {
+            error = a + " needs a value";
+            return std::nullopt;
+        }
+        const std::string& v = args[++i];
+        if (a == "--log") {
+            c.logFile = v;
+            continue;
+        }
+        int64_t value = 0;
         if (!ParseNumber(v, spec->low, spec->high, value)) {
             error = a + " takes a whole number from " + std::to_string(spec->low) + " to " +
                     std::to_string(spec->high) + ", not '" + v + "'";

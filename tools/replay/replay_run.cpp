@@ -13,7 +13,9 @@
 #include "engine/game_model.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/virtual_clock.h"
+#include "platform/temp_folder.h"
 #include "screen/game_screen.h"
+#include "screen/rank_picture.h"
 #include "settings/settings.h"
 #include "table/event_log_reader.h"
 #include "table/practice_table.h"
@@ -35,27 +37,14 @@ constexpr int64_t kStuckTicks = 120;
 // How long a decision thread may take, in real time, before the run gives up on it.
 constexpr auto kDecisionLimit = std::chrono::seconds(10);
 
-// A file removed when the run ends, after the screen reader has saved its rank picture there.
-struct ScratchFile {
-    explicit ScratchFile(std::filesystem::path p) : path(std::move(p)) {}
-    ~ScratchFile() {
-        std::error_code ec;
-        std::filesystem::remove(path, ec);
-    }
-    ScratchFile(const ScratchFile&) = delete;
-    ScratchFile& operator=(const ScratchFile&) = delete;
-    std::filesystem::path path;
-};
-
 // Everything the loop runs, on one virtual clock.
 class ReplayWorld {
   public:
-    ReplayWorld(const ReplayOptions& o, std::ostream& log)
+    // The screen reader keeps its rank picture in `rankFile`.
+    ReplayWorld(const ReplayOptions& o, std::ostream& log, const std::filesystem::path& rankFile)
         : table(TableOptionsOf(o), PageOptionsOf(o), &log),
           random(o.seed),
-          rankFile(std::filesystem::temp_directory_path() /
-                   ("velloway-replay-rank-" + std::to_string(o.seed) + ".bmp")),
-          screen(desktop, clock, model, settings, templates, random, ReaderFilesOf(rankFile.path)),
+          screen(desktop, clock, model, settings, templates, random, ReaderFilesOf(rankFile)),
           engineRandom(o.seed),
           engine(model, [this] { return static_cast<uint32_t>(engineRandom()); }) {
         settings.betper = o.betper;
@@ -105,7 +94,6 @@ class ReplayWorld {
     settings::Settings settings;
     desktop::ProgramTemplateSource templates{""};
     desktop::RandomSource random;
-    ScratchFile rankFile;
     screen::GameScreen screen;
     std::mt19937 engineRandom;
     Engine engine;
@@ -176,8 +164,18 @@ int64_t CheckClicks(const platform::sim::SimDesktop& desktop, WindowId browser, 
 }  // namespace
 
 ReplayResult RunReplay(const ReplayOptions& options, std::ostream& out, std::ostream* tableLog) {
+    // The rank picture goes to a folder of the run's own, never to a name another user could
+    // have taken in the shared temporary folder; it is removed after the screen reader has
+    // saved the picture on its way out.
+    const platform::TempFolder scratch("velloway-replay");
+    if (scratch.path().empty()) {
+        ReplayResult refused;
+        refused.tally.failures.push_back("no folder for the rank picture: " + scratch.error());
+        refused.tally.failureCount = 1;
+        return refused;
+    }
     std::ostringstream events;
-    ReplayWorld world(options, events);
+    ReplayWorld world(options, events, scratch.path() / screen::kRankPictureFileName);
     ReplayChecker checker(options.betper, options.lowerStakes);
     const uint32_t tickMs = static_cast<uint32_t>(std::max(1, options.playSpeed)) * kTickPerSpeedMs;
 
