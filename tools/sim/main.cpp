@@ -1,10 +1,10 @@
 // velloway-sim: the play controller, screen reader and engine playing the practice table on
 // the simulated desktop under virtual time, with auto-play switched on as a user would.
-#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
 
+#include "platform/output_file.h"
 #include "tools/sim/sim_options.h"
 #include "tools/sim/sim_run.h"
 
@@ -20,22 +20,19 @@ int main(int argc, char** argv) {
         std::cout << vw::sim::SimUsage();
         return 0;
     }
-    std::ofstream log;
-    if (!options->logFile.empty()) {
-        log.open(options->logFile, std::ios::out | std::ios::trunc);
-        if (!log) {
-            std::cerr << "velloway-sim: cannot write the log file '" << options->logFile << "'\n";
-            return 2;
-        }
+    vw::platform::OutputFile log;
+    std::string reason;
+    if (!options->logFile.empty() && !log.Open(options->logFile, &reason)) {
+        std::cerr << "velloway-sim: cannot write the log file '" << options->logFile
+                  << "': " << reason << '\n';
+        return 2;
     }
     const int status =
-        vw::sim::RunSimulation(*options, log.is_open() ? &log : nullptr, std::cout, std::cerr);
-    if (log.is_open()) {
-        log.close();
-        if (!log) {
-            std::cerr << "velloway-sim: writing the log file '" << options->logFile << "' failed\n";
-            return 1;
-        }
+        vw::sim::RunSimulation(*options, log.IsOpen() ? &log : nullptr, std::cout, std::cerr);
+    if (log.IsOpen() && !log.Close(&reason)) {
+        std::cerr << "velloway-sim: writing the log file '" << options->logFile
+                  << "' failed: " << reason << '\n';
+        return 1;
     }
     return status;
 }
