@@ -1,11 +1,18 @@
 // velloway-table [--seed N] [--zoom PERCENT] [--noise N] [--log FILE]: the practice table
 // in a window, for the end-to-end test and the demo. The event log goes to FILE.
+//
+// The command line and the log file are dealt with before the toolkit starts, so --help, a
+// bad option and an unusable log file are answered without a display.
 #include <wx/app.h>
+#include <wx/init.h>
 
 #include <cstdio>
-#include <fstream>
 #include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
+#include "platform/output_file.h"
 #include "table/practice_table.h"
 #include "table_args.h"
 #include "table_window.h"
@@ -14,44 +21,51 @@ namespace vw::table {
 
 class TableApp : public wxApp {
   public:
+    TableApp(const TableArgs& args, std::unique_ptr<platform::OutputFile> log)
+        : args_(args), log_(std::move(log)) {}
+
     bool OnInit() override {
         SetAppName("velloway-table");
         SetClassName("Velloway-table");
-        std::vector<std::string> args;
-        for (int i = 1; i < argc; ++i)
-            args.push_back(argv[i].ToStdString());
-        TableArgs parsed;
-        std::string error;
-        if (!ParseTableArgs(args, &parsed, &error)) {
-            std::fprintf(stderr,
-                         "velloway-table: %s\nusage: velloway-table [--seed N] [--zoom PERCENT] "
-                         "[--noise 0-5] [--log FILE]\n",
-                         error.c_str());
-            return false;
-        }
-        if (!parsed.logPath.empty()) {
-            log_.open(parsed.logPath, std::ios::out | std::ios::trunc);
-            if (!log_) {
-                std::fprintf(stderr, "velloway-table: cannot write %s\n", parsed.logPath.c_str());
-                return false;
-            }
-        }
         TableOptions options;
-        options.seed = parsed.seed;
+        options.seed = args_.seed;
         PageOptions page;
-        page.zoomPercent = parsed.zoomPercent;
-        page.noise = parsed.noise;
-        page.noiseSeed = parsed.seed;
-        table_ = std::make_unique<PracticeTable>(options, page, log_.is_open() ? &log_ : nullptr);
+        page.zoomPercent = args_.zoomPercent;
+        page.noise = args_.noise;
+        page.noiseSeed = args_.seed;
+        table_ =
+            std::make_unique<PracticeTable>(options, page, log_->IsOpen() ? log_.get() : nullptr);
         (new TableWindow(*table_))->Show();
         return true;
     }
 
   private:
-    std::ofstream log_;
+    TableArgs args_;
+    std::unique_ptr<platform::OutputFile> log_;
     std::unique_ptr<PracticeTable> table_;
 };
 
 }  // namespace vw::table
 
-wxIMPLEMENT_APP(vw::table::TableApp);
+int main(int argc, char** argv) {
+    vw::table::TableArgs args;
+    std::string error;
+    if (!vw::table::ParseTableArgs({argv + 1, argv + argc}, &args, &error)) {
+        std::fprintf(stderr, "velloway-table: %s\n%s", error.c_str(), vw::table::kTableUsage);
+        return 2;
+    }
+    if (args.help) {
+        std::fputs(vw::table::kTableUsage, stdout);
+        return 0;
+    }
+    auto log = std::make_unique<vw::platform::OutputFile>();
+    if (!args.logPath.empty() && !log->Open(args.logPath, &error)) {
+        std::fprintf(stderr, "velloway-table: cannot write %s: %s\n", args.logPath.c_str(),
+                     error.c_str());
+        return 1;
+    }
+    // wxEntry runs the application object set here instead of making one of its own, and
+    // deletes it at the end.
+    wxApp::SetInstance(new vw::table::TableApp(args, std::move(log)));
+    return wxEntry(argc, argv);
+}

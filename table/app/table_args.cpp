@@ -19,8 +19,12 @@ bool Number(const std::string& s, int64_t lo, int64_t hi, int64_t* out) {
 bool ParseTableArgs(const std::vector<std::string>& args, TableArgs* out, std::string* error) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            out->help = true;
+            continue;
+        }
         if (a != "--seed" && a != "--zoom" && a != "--log" && a != "--noise") {
-            *error = "unknown option " + a;
+            *error = "unknown option '" + a + "'";
             return false;
         }
         if (i + 1 >= args.size()) {

@@ -1,4 +1,4 @@
-// The command line of velloway-table: --seed N, --zoom PERCENT, --log FILE, --noise N.
+// The command line of velloway-table: --seed N, --zoom PERCENT, --log FILE, --noise N, --help.
 #pragma once
 
 #include <cstdint>
@@ -12,7 +12,16 @@ struct TableArgs {
     int32_t zoomPercent = 100;
     int32_t noise = 0;
     std::string logPath;
+    bool help = false;  // --help or -h: print the usage and do nothing else
 };
+
+inline constexpr const char* kTableUsage =
+    "usage: velloway-table [--seed N] [--zoom PERCENT] [--noise 0-5] [--log FILE]\n"
+    "  --seed N        seed of the practice table (default 1)\n"
+    "  --zoom PERCENT  zoom of the page, 10..500 (default 100); Ctrl+0, Ctrl+plus and\n"
+    "                  Ctrl+minus change it in the window\n"
+    "  --noise A       colour noise over the game, 0..5 per channel (default 0)\n"
+    "  --log FILE      write the table's event log to FILE (a regular file or a new path)\n";
 
 // Parses the arguments after the program name; false with a message in *error for an
 // unknown option, a missing value or a value that is not a number in range.
