@@ -5,13 +5,16 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "app/game_screen_pictures.h"
 #include "app/main_window.h"
 #include "app/program_info.h"
 #include "app/program_paths.h"
 #include "app/read_timing_port.h"
+#include "app/startup_warnings.h"
 #include "controller/game_screen_port.h"
 #include "desktop/program_templates.h"
 #include "desktop/random_source.h"
@@ -111,11 +114,12 @@ bool CBaseTemplateApp::OnInit() {
     window->OnInitDialog();
     window->ShowMainWindow();
 
-    if (!p.glyphs.problem.empty()) {
-        const wxString message = wxString::FromUTF8(
-            "Your glyph table " + p.glyphs.source + " is not used: " + p.glyphs.problem +
-            "\nVelloway reads the game with its built-in table.");
-        std::fprintf(stderr, "velloway: %s\n", message.utf8_str().data());
+    // The user's own files that are not used are said once, now that the window is up.
+    const std::vector<std::string> warnings = StartupWarnings(p.glyphs, p.templates.UserProblems());
+    for (const std::string& warning : warnings)
+        std::fprintf(stderr, "velloway: %s\n", warning.c_str());
+    if (!warnings.empty()) {
+        const wxString message = wxString::FromUTF8(StartupWarningText(warnings));
         window->CallAfter([window, message] {
             wxMessageBox(message, kProgramTitle, wxOK | wxICON_WARNING, window);
         });

@@ -7,7 +7,8 @@
 namespace vw::desktop {
 
 ProgramTemplateSource::ProgramTemplateSource(std::filesystem::path userFolder)
-    : user_(std::move(userFolder)),
+    : userProblems_(CheckTemplateFolder(userFolder)),
+      user_(std::move(userFolder)),
       builtIn_([](int32_t id) { return resources::Find(id); }),
       layered_({&user_, &builtIn_}) {}
 

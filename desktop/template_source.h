@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/bitmap.h"
@@ -22,6 +23,24 @@ class TemplateSource {
     // The template with this id, or nothing when there is none (or it cannot be read).
     virtual std::optional<Bitmap> Load(int32_t id) = 0;
 };
+
+// A template file that cannot be used, and why ("it is empty", "BMP: not a BMP file ...").
+struct TemplateFileProblem {
+    int32_t id = 0;
+    std::filesystem::path file;
+    std::string reason;
+};
+
+// The picture in a template file: a regular file holding a BMP the reader accepts. Nothing,
+// with the reason in *reason, when it cannot be used.
+std::optional<Bitmap> ReadTemplateFile(const std::filesystem::path& file, std::string* reason);
+
+// The file name a template id is looked for under ("994.bmp").
+std::string TemplateFileName(int32_t id);
+
+// Every entry of the folder named as a template (<id>.bmp) that cannot be used, with the
+// reason, in name order. A missing folder has none.
+std::vector<TemplateFileProblem> CheckTemplateFolder(const std::filesystem::path& folder);
 
 // Templates as BMP files named <id>.bmp in one folder. A missing folder or file finds
 // nothing; a file that is not a readable BMP finds nothing either.

@@ -9,23 +9,29 @@
 namespace vw::recognition {
 namespace {
 
-// The file's text, or an error: it must be a regular file no larger than a table may be.
-bool ReadTableFile(const std::filesystem::path& path, std::string* text, std::string* error) {
+// The file's text, or why it cannot be read: it must be a regular file no larger than a table
+// may be.
+bool ReadTableFile(const std::filesystem::path& path, std::string* text, std::string* reason) {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) {
-        *error = path.string() + ": not a regular file";
+    const std::filesystem::file_status st = std::filesystem::status(path, ec);
+    if (ec) {
+        *reason = ec.message();
+        return false;
+    }
+    if (!std::filesystem::is_regular_file(st)) {
+        *reason = std::filesystem::is_directory(st) ? "it is a folder, not a file"
+                                                    : "it is not a regular file";
         return false;
     }
     const auto size = std::filesystem::file_size(path, ec);
     if (ec || size > kMaxTableTextBytes) {
-        *error =
-            path.string() + (ec ? ": cannot read its size" : ": larger than a glyph table may be");
+        *reason = ec ? "its size cannot be read" : "it is larger than a glyph table may be";
         return false;
     }
     std::ifstream in(path, std::ios::binary);
     text->assign(static_cast<size_t>(size), '\0');
     if (!in || !in.read(text->data(), static_cast<std::streamsize>(size))) {
-        *error = path.string() + ": cannot be read";
+        *reason = "it cannot be read";
         return false;
     }
     return true;
@@ -52,17 +58,18 @@ LoadedGlyphTable LoadGlyphTable(const std::filesystem::path& userFolder) {
         std::error_code ec;
         if (std::filesystem::exists(path, ec)) {
             std::string text;
-            std::string error;
-            if (ReadTableFile(path, &text, &error)) {
+            std::string reason;
+            if (ReadTableFile(path, &text, &reason)) {
                 GlyphTableResult r = ParseCompleteGlyphTable(text);
                 if (r.table) {
                     loaded.table = std::move(*r.table);
                     loaded.source = path.string();
                     return loaded;
                 }
-                error = path.string() + ": " + r.error;
+                reason = r.error;
             }
-            loaded.problem = error + "; using the built-in glyph table";
+            loaded.rejectedFile = path.string();
+            loaded.problem = reason;
         }
     }
     GlyphTableResult r = ParseCompleteGlyphTable(BuiltinGlyphTableText());
@@ -71,7 +78,8 @@ LoadedGlyphTable LoadGlyphTable(const std::filesystem::path& userFolder) {
         loaded.table = std::move(*r.table);
     } else {
         // Only a broken build gets here; the reader then reads every glyph as '.'.
-        loaded.problem = "built-in " + r.error;
+        loaded.rejectedFile.clear();
+        loaded.problem = r.error;
     }
     return loaded;
 }

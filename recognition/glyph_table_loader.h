@@ -17,8 +17,11 @@ struct LoadedGlyphTable {
     GlyphTable table;
     // Where the table came from: the user file's path, or "built-in".
     std::string source;
-    // Why a user table that is there was not used (unreadable, malformed, lacking a set);
-    // empty when nothing went wrong. The built-in table is used instead.
+    // A user table that is there but was not used (the built-in table is used instead); empty
+    // when there is none or it was used.
+    std::string rejectedFile;
+    // Why the user table was not used (unreadable, malformed, lacking a set), or, without a
+    // rejected file, why the built-in table is broken; empty when nothing went wrong.
     std::string problem;
 };
 

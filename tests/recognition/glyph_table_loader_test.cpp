@@ -39,6 +39,7 @@ std::string ChangedBuiltin() {
 TEST_F(GlyphTableLoaderTest, BuiltInTableWhenTheFolderHasNone) {
     const LoadedGlyphTable a = LoadGlyphTable(dir_);
     EXPECT_EQ(a.source, "built-in");
+    EXPECT_EQ(a.rejectedFile, "");
     EXPECT_EQ(a.problem, "");
     ASSERT_NE(a.table.FindSet(kCoinSet), nullptr);
     EXPECT_EQ(a.table.FindSet(kCoinSet)->threshold, 67);
@@ -69,13 +70,15 @@ TEST_F(GlyphTableLoaderTest, BadUserTableIsReportedAndTheBuiltInOneUsed) {
         WriteUserTable(c.text);
         const LoadedGlyphTable a = LoadGlyphTable(dir_);
         EXPECT_EQ(a.source, "built-in") << c.name;
+        EXPECT_EQ(a.rejectedFile, (dir_ / "glyphs.txt").string()) << c.name;
         EXPECT_NE(a.problem.find(c.problem), std::string::npos) << a.problem;
-        EXPECT_NE(a.problem.find("glyphs.txt"), std::string::npos) << a.problem;
         EXPECT_EQ(a.table.FindSet(kCoinSet)->threshold, 67) << c.name;
     }
     std::filesystem::remove(dir_ / kUserGlyphTableName);
     std::filesystem::create_directory(dir_ / kUserGlyphTableName);
-    EXPECT_NE(LoadGlyphTable(dir_).problem.find("not a regular file"), std::string::npos);
+    const LoadedGlyphTable folder = LoadGlyphTable(dir_);
+    EXPECT_EQ(folder.rejectedFile, (dir_ / "glyphs.txt").string());
+    EXPECT_EQ(folder.problem, "it is a folder, not a file");
 }
 
 // The compiled-in table holds exactly the four sets with their thresholds, in a sensible
