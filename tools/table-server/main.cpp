@@ -5,11 +5,14 @@
 #include <signal.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
+#include <string>
 #include <thread>
 
+#include "platform/output_file.h"
 #include "served_table.h"
 #include "server_args.h"
 #include "table_routes.h"
@@ -19,13 +22,22 @@ namespace {
 using vw::table_server::ServerArgs;
 
 int Serve(const ServerArgs& args, const sigset_t& stopSignals) {
-    std::ofstream log;
-    if (!args.logPath.empty()) {
-        log.open(args.logPath, std::ios::out | std::ios::trunc);
-        if (!log) {
-            std::fprintf(stderr, "velloway-table-server: cannot write %s\n", args.logPath.c_str());
-            return 1;
-        }
+    // The port first: a server that cannot listen leaves an earlier log as it was.
+    httplib::Server server;
+    errno = 0;
+    const int port = vw::table_server::BindLoopback(server, args.port);
+    if (port < 0) {
+        const int code = errno;
+        std::fprintf(stderr, "velloway-table-server: cannot listen on 127.0.0.1:%d%s%s\n",
+                     args.port, code != 0 ? ": " : "", code != 0 ? std::strerror(code) : "");
+        return 1;
+    }
+    vw::platform::OutputFile log;
+    std::string reason;
+    if (!args.logPath.empty() && !log.Open(args.logPath, &reason)) {
+        std::fprintf(stderr, "velloway-table-server: cannot write %s: %s\n", args.logPath.c_str(),
+                     reason.c_str());
+        return 1;
     }
     vw::table::TableOptions options;
     options.seed = args.seed;
@@ -34,15 +46,8 @@ int Serve(const ServerArgs& args, const sigset_t& stopSignals) {
     page.toolbarHeight = 0;
     page.noise = args.noise;
     page.noiseSeed = args.seed;
-    vw::table_server::ServedTable table(options, page, args.size, log.is_open() ? &log : nullptr);
-
-    httplib::Server server;
+    vw::table_server::ServedTable table(options, page, args.size, log.IsOpen() ? &log : nullptr);
     vw::table_server::AddTableRoutes(server, table);
-    const int port = vw::table_server::BindLoopback(server, args.port);
-    if (port < 0) {
-        std::fprintf(stderr, "velloway-table-server: cannot listen on 127.0.0.1:%d\n", args.port);
-        return 1;
-    }
 
     std::atomic<bool> running{true};
     std::atomic<bool> listening{true};
@@ -76,6 +81,11 @@ int Serve(const ServerArgs& args, const sigset_t& stopSignals) {
         pthread_kill(stopper.native_handle(), SIGTERM);
     stopper.join();
     clock.join();
+    if (log.IsOpen() && !log.Close(&reason)) {
+        std::fprintf(stderr, "velloway-table-server: writing %s failed: %s\n", args.logPath.c_str(),
+                     reason.c_str());
+        return 1;
+    }
     return ok ? 0 : 1;
 }
 
@@ -93,9 +103,13 @@ int main(int argc, char** argv) {
     ServerArgs args;
     std::string error;
     if (!vw::table_server::ParseServerArgs({argv + 1, argv + argc}, &args, &error)) {
-        std::fprintf(stderr, "velloway-table-server: %s\n%s\n", error.c_str(),
+        std::fprintf(stderr, "velloway-table-server: %s\n%s", error.c_str(),
                      vw::table_server::kServerUsage);
         return 2;
+    }
+    if (args.help) {
+        std::fputs(vw::table_server::kServerUsage, stdout);
+        return 0;
     }
     return Serve(args, stopSignals);
 }

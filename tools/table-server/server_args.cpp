@@ -30,8 +30,12 @@ bool PictureSize(const std::string& s, platform::Size* out) {
 bool ParseServerArgs(const std::vector<std::string>& args, ServerArgs* out, std::string* error) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            out->help = true;
+            continue;
+        }
         if (a != "--port" && a != "--seed" && a != "--noise" && a != "--log" && a != "--size") {
-            *error = "unknown option " + a;
+            *error = "unknown option '" + a + "'";
             return false;
         }
         if (i + 1 >= args.size()) {

@@ -18,11 +18,18 @@ struct ServerArgs {
     // The picture the page shows: the page with the game at its usual place (the game area
     // ends at 920 x 740).
     platform::Size size{1100, 764};
+    bool help = false;  // --help or -h: print the usage and do nothing else
 };
 
 inline constexpr const char* kServerUsage =
     "usage: velloway-table-server [--port N] [--seed N] [--noise 0-5] [--log FILE] "
-    "[--size WIDTHxHEIGHT]";
+    "[--size WIDTHxHEIGHT]\n"
+    "  --port N        port on 127.0.0.1, 0 for any free one (default 8400); one in use is\n"
+    "                  refused\n"
+    "  --seed N        seed of the practice table (default 1)\n"
+    "  --noise A       colour noise over the game, 0..5 per channel (default 0)\n"
+    "  --log FILE      write the table's event log to FILE (a regular file or a new path)\n"
+    "  --size WxH      size of the served picture, 920x740 to 4096x4096 (default 1100x764)\n";
 
 // Parses the arguments after the program name; false with a message in *error for an
 // unknown option, a missing value or a value that is not a number in range.

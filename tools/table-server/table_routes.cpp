@@ -6,6 +6,7 @@
 
 #include "page_html.h"
 #include "page_requests.h"
+#include "platform/socket_options.h"
 
 namespace vw::table_server {
 namespace {
@@ -68,6 +69,9 @@ void AddTableRoutes(httplib::Server& server, ServedTable& table,
 }
 
 int BindLoopback(httplib::Server& server, int port) {
+    // cpp-httplib's own socket options include SO_REUSEPORT, with which a second server would
+    // share a port that is in use instead of being refused.
+    server.set_socket_options([](socket_t sock) { platform::ListenAlone(sock); });
     if (port == 0)
         return server.bind_to_any_port("127.0.0.1");
     return server.bind_to_port("127.0.0.1", port) ? port : -1;

@@ -23,7 +23,8 @@ inline constexpr std::chrono::milliseconds kFrameWait{5000};
 void AddTableRoutes(httplib::Server& server, ServedTable& table,
                     std::chrono::milliseconds frameWait = kFrameWait);
 
-// Binds to 127.0.0.1 only, at `port` (0: any free port). The bound port, or -1 on failure.
+// Binds to 127.0.0.1 only, at `port` (0: any free port). The bound port, or -1 on failure,
+// also when another socket already listens on the port.
 int BindLoopback(httplib::Server& server, int port);
 
 }  // namespace vw::table_server
