@@ -3,9 +3,14 @@
 // velloway-replay runs the same loop for 1,000 hands; here fewer hands with more bonus
 // screens and pop-ups keep the test quick while every screen still comes up.
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
+#include <fstream>
+#include <set>
 #include <sstream>
 
+#include "platform/temp_folder.h"
 #include "tools/replay/replay_run.h"
 
 namespace vw::replay {
@@ -85,6 +90,42 @@ TEST(ReplayTest, RandomBetLevelsAndTheTickNarration) {
     EXPECT_NE(narration.str().find("tick 1 00:00:00."), std::string::npos);
     EXPECT_NE(narration.str().find(" moves target clicks 1"), std::string::npos);
     EXPECT_NE(tableLog.str().find("\"event\":\"draw\""), std::string::npos);
+}
+
+// The rank picture is kept in a folder of the run's own: a link planted under a fixed name in
+// the temporary folder is not written through, and the run leaves nothing behind there.
+TEST(ReplayTest, TheRankPictureStaysInAPrivateFolderThatIsRemoved) {
+    namespace fs = std::filesystem;
+    const platform::TempFolder tmp("vw-replay-test");
+    ASSERT_FALSE(tmp.path().empty()) << tmp.error();
+    const fs::path victim = tmp.path() / "victim.txt";
+    std::ofstream(victim) << "precious";
+    fs::create_symlink(victim, tmp.path() / "velloway-replay-rank-7.bmp");
+
+    const char* old = std::getenv("TMPDIR");
+    const std::string saved = old ? old : "";
+    ::setenv("TMPDIR", tmp.path().c_str(), 1);
+    ReplayOptions o;
+    o.seed = 7;
+    o.hands = 41;  // the rank screen comes after hand 40, and with it a rank picture
+    o.verbose = false;
+    std::ostringstream narration;
+    const ReplayResult r = RunReplay(o, narration, nullptr);
+    if (old)
+        ::setenv("TMPDIR", saved.c_str(), 1);
+    else
+        ::unsetenv("TMPDIR");
+
+    ExpectClean(r, o.hands);
+    EXPECT_GT(Visits(r, 10), 0);
+    std::ifstream in(victim);
+    std::ostringstream contents;
+    contents << in.rdbuf();
+    EXPECT_EQ(contents.str(), "precious");
+    std::set<std::string> left;
+    for (const fs::directory_entry& e : fs::directory_iterator(tmp.path()))
+        left.insert(e.path().filename().string());
+    EXPECT_EQ(left, (std::set<std::string>{"victim.txt", "velloway-replay-rank-7.bmp"}));
 }
 
 }  // namespace
