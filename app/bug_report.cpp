@@ -1,15 +1,68 @@
 #include "app/bug_report.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <ctime>
-#include <fstream>
 #include <iomanip>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 
+#include "image/dib_file.h"
 #include "image/dib_image.h"
 
 namespace vw::app {
 namespace {
+
+std::string ErrnoText(int err) {
+    return std::generic_category().message(err);
+}
+
+// Makes the folder (and its parents) and keeps it to its owner: a missing folder is created
+// with mode 0700, an existing one of ours with wider rights is narrowed to them. Empty, or why
+// not.
+std::string MakePrivateFolder(const std::filesystem::path& folder) {
+    std::error_code ec;
+    if (folder.has_parent_path())
+        std::filesystem::create_directories(folder.parent_path(), ec);
+    if (ec)
+        return ec.message();
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST)
+        return ErrnoText(errno);
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0)
+        return ErrnoText(errno);
+    if (!S_ISDIR(st.st_mode))
+        return ErrnoText(ENOTDIR);
+    // A folder of someone else's is theirs to protect; the files in it are private anyway.
+    if (st.st_uid == ::geteuid() && (st.st_mode & 077) != 0 &&
+        ::chmod(folder.c_str(), st.st_mode & 0700) != 0)
+        return ErrnoText(errno);
+    return "";
+}
+
+// Writes bytes to a new file only its owner may read (mode 0600); an existing name is never
+// reused or followed. False, with the file removed again, when any step fails.
+bool WritePrivateFile(const std::filesystem::path& path, std::string_view bytes) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return false;
+    bool ok = true;
+    while (ok && !bytes.empty()) {
+        const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+        if (n < 0 && errno != EINTR)
+            ok = false;
+        else if (n > 0)
+            bytes.remove_prefix(static_cast<size_t>(n));
+    }
+    ok = ::close(fd) == 0 && ok;
+    if (!ok)
+        ::unlink(path.c_str());
+    return ok;
+}
 
 std::tm LocalTime(int64_t calendarSeconds) {
     const std::time_t t = static_cast<std::time_t>(calendarSeconds);
@@ -102,10 +155,9 @@ std::optional<SavedBugReport> SaveBugReport(const BugReport& report,
         return std::nullopt;
     };
 
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (ec) {
-        return fail("The folder " + folder.string() + " could not be created: " + ec.message());
+    // The picture shows whatever was on the screen there, so the reports are the user's alone.
+    if (const std::string why = MakePrivateFolder(folder); !why.empty()) {
+        return fail("The folder " + folder.string() + " could not be created: " + why);
     }
     const auto base =
         FreeReportName(folder, "velloway-report-" + FormatTime(calendarSeconds, "%Y%m%d-%H%M%S"));
@@ -118,8 +170,10 @@ std::optional<SavedBugReport> SaveBugReport(const BugReport& report,
     if (!report.snapshot.Empty()) {
         saved.picture = base->string() + ".bmp";
         DibImage image;
-        if (!image.LoadFromBitmap(report.snapshot) || !image.SaveFile(saved.picture, kDibTypeBmp)) {
-            std::filesystem::remove(saved.picture, ec);
+        std::ostringstream bmp;
+        DibIOFile sink(bmp);
+        if (!image.LoadFromBitmap(report.snapshot) || !image.Encode(&sink, kDibTypeBmp) ||
+            !WritePrivateFile(saved.picture, bmp.str())) {
             return fail("The picture " + saved.picture.string() + " could not be written.");
         }
     }
@@ -127,13 +181,9 @@ std::optional<SavedBugReport> SaveBugReport(const BugReport& report,
     const std::string text =
         ComposeBugReport(report, calendarSeconds,
                          saved.picture.empty() ? std::string() : saved.picture.filename().string());
-    std::ofstream file(saved.text, std::ios::binary | std::ios::trunc);
-    file.write(text.data(), static_cast<std::streamsize>(text.size()));
-    file.close();
-    if (!file) {
-        std::filesystem::remove(saved.text, ec);
+    if (!WritePrivateFile(saved.text, text)) {
         if (!saved.picture.empty()) {
-            std::filesystem::remove(saved.picture, ec);
+            ::unlink(saved.picture.c_str());
         }
         return fail("The report " + saved.text.string() + " could not be written.");
     }

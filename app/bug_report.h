@@ -38,10 +38,11 @@ struct SavedBugReport {
     std::filesystem::path picture;  // empty when there was no snapshot
 };
 
-// Writes the report into `folder` (created when missing) as
-// "velloway-report-YYYYMMDD-HHMMSS.txt", with "-2", "-3"... added when that name is taken, and
-// the snapshot beside it under the same name ending in ".bmp". Nothing, with a sentence in
-// *error, when either file cannot be written; a file already written is then removed again.
+// Writes the report into `folder` as "velloway-report-YYYYMMDD-HHMMSS.txt", with "-2", "-3"...
+// added when that name is taken, and the snapshot beside it under the same name ending in
+// ".bmp". Both files get mode 0600; the folder is created with mode 0700, and an existing one
+// of ours with wider rights is narrowed to 0700. Nothing, with a sentence in *error, when
+// either file cannot be written; a file already written is then removed again.
 std::optional<SavedBugReport> SaveBugReport(const BugReport& report,
                                             const std::filesystem::path& folder,
                                             int64_t calendarSeconds, std::string* error);

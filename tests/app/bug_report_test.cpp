@@ -1,6 +1,7 @@
 #include "app/bug_report.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -93,6 +94,50 @@ TEST_F(BugReportTest, AFolderThatCannotBeMadeIsReportedAndNothingIsLeft) {
         std::filesystem::permissions(folder / "locked", std::filesystem::perms::owner_all);
         EXPECT_TRUE(std::filesystem::is_empty(folder / "locked"));
     }
+}
+
+// The snapshot shows whatever was on the screen: only the user may read the reports, whatever
+// the process's umask would allow.
+TEST_F(BugReportTest, ReportsAreTheOwnersAloneInAFolderOnlyTheOwnerCanOpen) {
+    namespace fs = std::filesystem;
+    const mode_t umaskBefore = ::umask(0);
+    struct Restore {
+        mode_t mask;
+        ~Restore() { ::umask(mask); }
+    } restore{umaskBefore};
+    const auto mode = [](const fs::path& path) {
+        struct stat st {};
+        EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+        return st.st_mode & 07777;
+    };
+
+    std::string error;
+    const auto fresh = SaveBugReport(report, folder / "new" / "reports", when, &error);
+    ASSERT_TRUE(fresh) << error;
+    EXPECT_EQ(mode(folder / "new" / "reports"), 0700u);
+    EXPECT_EQ(mode(fresh->text), 0600u);
+    EXPECT_EQ(mode(fresh->picture), 0600u);
+
+    // An existing folder of ours open to others is narrowed; what is in it stays as it was.
+    const fs::path open = folder / "open";
+    fs::create_directories(open);
+    ::chmod(open.c_str(), 0777);
+    std::ofstream(open / "notes.txt") << "mine";
+    ::chmod((open / "notes.txt").c_str(), 0644);
+    const auto saved = SaveBugReport(report, open, when, &error);
+    ASSERT_TRUE(saved) << error;
+    EXPECT_EQ(mode(open), 0700u);
+    EXPECT_EQ(mode(saved->text), 0600u);
+    EXPECT_EQ(mode(saved->picture), 0600u);
+    EXPECT_EQ(mode(open / "notes.txt"), 0644u);
+    EXPECT_EQ(Read(open / "notes.txt"), "mine");
+
+    // A narrower folder is left as it is.
+    const fs::path narrow = folder / "narrow";
+    fs::create_directories(narrow);
+    ::chmod(narrow.c_str(), 0700);
+    ASSERT_TRUE(SaveBugReport(report, narrow, when, &error)) << error;
+    EXPECT_EQ(mode(narrow), 0700u);
 }
 
 }  // namespace
