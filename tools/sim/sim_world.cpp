@@ -34,6 +34,8 @@ SimWorld::SimWorld(const SimOptions& options, const table::TableOptions& tableOp
       engineRandom(options.seed) {
     settings.PlaySpeed = options.speed;
     settings.betper = options.bet;
+    // Nothing of the run reads the desktop's input log; kept, it would grow with every click.
+    desktop.SetLogLimit(0);
 
     platform::sim::WindowSpec browser;
     browser.title = "Payday Poker - Pogo Games";
@@ -56,7 +58,7 @@ SimWorld::SimWorld(const SimOptions& options, const table::TableOptions& tableOp
 }
 
 SimWorld::~SimWorld() {
-    threads.RunAll();
+    threads.RunNow();
 }
 
 }  // namespace vw::sim
