@@ -174,30 +174,43 @@ void PlayController::OnKeepInFrontTimer() {
     }
 }
 
+// Shows the finished hint, asked for again on a fresh reading: the engine answers the
+// decision only while the screen still reads as it did when the decision was started. When
+// the screen has changed meanwhile, the engine decides anew and the poll goes on.
 void PlayController::OnHintResultTimer() {
     if (model_.engineBusy.Load()) {
         return;  // the poll stays armed
     }
-    ports_.timers.KillTimer(kTimerHintResult);
     state_.hintSignature = ports_.game.ReadScreen();
-    if (!model_.decisionTarget.Load().IsNone()) {
+    const MoveList moves = ports_.engine.RequestMove(state_.hintSignature);
+    if (model_.engineBusy.Load()) {
+        return;  // a decision for the screen showing now
+    }
+    ports_.timers.KillTimer(kTimerHintResult);
+    if (moves == MoveList{kTargetMove}) {
         ports_.hint.SetSignature(state_.hintSignature);
-        ports_.hint.ShowMoves({kTargetMove});
+        ports_.hint.ShowMoves(moves);
     }
 }
 
-// Completes a play step that waited for the engine. With auto-play switched off meanwhile it
-// clicks nothing but still lets the next step run.
+// Completes a play step that waited for the engine. The decision is asked for again on a
+// fresh reading and clicked only when the engine answers it for the screen showing now; a
+// screen that changed meanwhile gets a decision of its own first, and anything else is left
+// to the next step. With auto-play switched off meanwhile it clicks nothing but still lets
+// the next step run.
 void PlayController::OnPlayResultTimer() {
     if (model_.engineBusy.Load()) {
         return;  // the poll stays armed
     }
+    state_.playSignature = ports_.game.ReadScreen();
+    const MoveList moves = ports_.engine.RequestMove(state_.playSignature);
+    if (model_.engineBusy.Load()) {
+        return;  // a decision for the screen showing now
+    }
     ports_.timers.KillTimer(kTimerPlayResult);
-    // Refreshes the reader's state before the click.
-    ports_.game.ReadScreen();
-    if (!model_.decisionTarget.Load().IsNone()) {
+    if (moves == MoveList{kTargetMove}) {
         if (model_.autoPlayActive) {
-            ports_.game.PlayMoves({kTargetMove});
+            ports_.game.PlayMoves(moves);
         }
         if (model_.playHintActive) {
             ToggleAutoPlay();  // the single hint has been played

@@ -23,15 +23,20 @@ MoveList Engine::RequestMove(std::string_view signature) {
         return {};
     }
 
+    // Whether a decision thread runs is read once: a thread that finishes during this request
+    // is seen by the next one, never half-way through this one, where its answer would meet
+    // copies and change tests of another screen.
+    const bool busy = model_.engineBusy.Load();
+
     // 1. Refresh the working copies, never while a decision thread reads them.
-    if (!model_.engineBusy.Load()) {
+    if (!busy) {
         engineItems_ = model_.screenItems;
         engineCards_ = model_.handCards;
         engineSignature_.assign(signature);
     }
 
     // 2. Change detection: every test runs, so settingsChanged is always consumed.
-    bool changed = false;
+    bool changed = forceNewDecision_;
     if (lastSignature_ != engineSignature_) {
         changed = true;
     }
@@ -46,28 +51,39 @@ MoveList Engine::RequestMove(std::string_view signature) {
         changed = true;
     }
 
-    // 3. A screen button showing in the caller's signature wins, busy or not.
+    // 3. A screen button showing in the caller's signature wins, busy or not. Whatever screen
+    // comes next is decided afresh.
     for (size_t i = 0; i <= kLastButtonPosition; ++i) {
         if (signature[i] == 'X') {
-            lastSignature_.clear();
+            forceNewDecision_ = true;
             model_.decisionTarget.Store(kNoPoint);
             return {static_cast<int32_t>(i)};
         }
     }
 
-    // 4. A preset or random candidate point.
+    // While a decision thread runs, the target belongs to it: it will store the answer for
+    // the screen it was started on, which is not necessarily this one. Nothing is answered
+    // until it has finished; the next request then decides for the screen showing then.
+    if (busy) {
+        return {};
+    }
+
+    // 4. A preset or random candidate point, answered for this screen only: the next screen
+    // without one is decided afresh even if it reads like the last decided one.
     if (Point target; CandidatePoint(target)) {
+        forceNewDecision_ = true;
         model_.decisionTarget.Store(target);
         return {kTargetMove};
     }
 
     // 5. A new hold decision for a changed screen.
-    if (!model_.engineBusy.Load() && changed) {
+    if (changed) {
         StartDecision();
     }
 
-    // 6. The finished answer, repeated until the screen changes.
-    if (!model_.decisionTarget.Load().IsNone()) {
+    // 6. The finished answer, repeated until the screen changes. Not busy and unchanged, the
+    // target is the answer of the last decision, which was started on exactly this screen.
+    if (!model_.engineBusy.Load() && !model_.decisionTarget.Load().IsNone()) {
         return {kTargetMove};
     }
     return {};
@@ -93,6 +109,7 @@ bool Engine::CandidatePoint(Point& target) {
 }
 
 void Engine::StartDecision() {
+    forceNewDecision_ = false;
     lastSignature_ = engineSignature_;
     lastItems_ = engineItems_;
     lastCards_ = engineCards_;

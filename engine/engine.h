@@ -6,11 +6,18 @@
 // polls `engineBusy` and then reads `decisionTarget`. A new decision is started only when the
 // signature, the hand or the screen items changed, or the settings were changed.
 //
+// Every answer belongs to the screen it was made for: a decision thread's target is answered
+// only while the screen reads exactly as it did when the thread was started (signature, hand
+// and items), and nothing but a screen button is answered while a thread runs, since the
+// target then belongs to that thread. So a move is never played on a screen it was not made
+// for, however late the thread finishes.
+//
 // Threads: RequestMove runs on the user-interface thread and never waits. At most one
 // decision thread runs at a time; it reads only the engine's private copies (written by the
 // user-interface thread only while `engineBusy` is false) and `drawButtonPos`, stores
-// `decisionTarget` and then clears `engineBusy` (release). The destructor waits for a running
-// decision thread, whose work is one short hold decision, so it never touches freed memory.
+// `decisionTarget` and then clears `engineBusy` (release). RequestMove reads `engineBusy`
+// once per call. The destructor waits for a running decision thread, whose work is one short
+// hold decision, so it never touches freed memory.
 #pragma once
 
 #include <atomic>
@@ -66,10 +73,14 @@ class Engine {
     std::vector<card> engineCards_;
     std::vector<mainType> engineItems_;
     std::string engineSignature_;
-    // Copies taken when the last decision thread was started.
+    // Copies taken when the last decision thread was started: the screen its answer
+    // belongs to.
     std::vector<card> lastCards_;
     std::vector<mainType> lastItems_;
     std::string lastSignature_;
+    // A screen button or a candidate point was answered since: the next screen that needs a
+    // hold decision gets a new one even when it reads like the last decided screen.
+    bool forceNewDecision_ = false;
 
     // Decision threads not yet finished. Shared with each thread so that its last step,
     // announcing the end, never touches the engine itself.

@@ -107,6 +107,11 @@ int32_t GameScreen::RandomBelow(int32_t n) {
 bool GameScreen::PlayMoves(const MoveList& moves) {
     if (!HasGameArea() || IsPrimaryButtonDown())
         return true;
+    // The game has not yet shown its answer to the last click: wait for it, or for the time a
+    // click may take to show, before clicking on this screen again.
+    if (ClickMustWait(lastClick_, reading_, clock_.Ticks()))
+        return true;
+    bool clicked = false;
     for (const int32_t code : moves) {
         if (!model_.autoPlayActive)
             break;
@@ -119,10 +124,16 @@ bool GameScreen::PlayMoves(const MoveList& moves) {
             const Point t = model_.decisionTarget.Load();
             if (t == Point{-1, -1} || t == Point{0, 0})
                 continue;
-            if (desktop::PointInWindow(desktop_, w, t.x - 3, t.y - 3) &&
-                desktop::PointInWindow(desktop_, w, t.x + 3, t.y + 3))
-                desktop::ClickInRect(desktop_, clock_, random_, w,
-                                     Rect{t.x - 3, t.y - 3, t.x + 3, t.y + 3}, LeftClick(250));
+            const Rect around{t.x - 3, t.y - 3, t.x + 3, t.y + 3};
+            // A target is clicked only where targets are read on the screen showing, so a
+            // point that belongs to another screen or another place of the game never is.
+            if (!TargetWithinScreen(screenType(), Point{originX(), originY()}, around))
+                continue;
+            if (desktop::PointInWindow(desktop_, w, around.left, around.top) &&
+                desktop::PointInWindow(desktop_, w, around.right, around.bottom)) {
+                desktop::ClickInRect(desktop_, clock_, random_, w, around, LeftClick(250));
+                clicked = true;
+            }
             continue;
         }
         // Codes that name no probe rectangle have nothing to click.
@@ -130,9 +141,13 @@ bool GameScreen::PlayMoves(const MoveList& moves) {
             continue;
         const Rect& r = probeRect_[static_cast<size_t>(code)];
         if (desktop::PointInWindow(desktop_, w, r.left, r.top) &&
-            desktop::PointInWindow(desktop_, w, r.right, r.bottom))
+            desktop::PointInWindow(desktop_, w, r.right, r.bottom)) {
             desktop::ClickInRect(desktop_, clock_, random_, w, r, LeftClick(50));
+            clicked = true;
+        }
     }
+    if (clicked)
+        lastClick_ = LastClick{true, reading_, clock_.Ticks()};
     return true;
 }
 

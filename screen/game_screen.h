@@ -33,6 +33,7 @@
 #include "recognition/field_colours.h"
 #include "recognition/glyph_table.h"
 #include "recognition/text_recog.h"
+#include "screen/click_guard.h"
 #include "screen/reading_layout.h"
 #include "screen/reading_state.h"
 #include "settings/settings.h"
@@ -81,8 +82,10 @@ class GameScreen {
 
     // --- playing ------------------------------------------------------------------------
     // Clicks the moves in order (0..24: the probe rectangle of that position; kTargetMove:
-    // around decisionTarget). Stops when auto-play ends, when the play-again button may not
-    // be clicked, or when the game window is no longer in front. Always answers true.
+    // around decisionTarget, only where targets are read on the screen showing). Stops when
+    // auto-play ends, when the play-again button may not be clicked, or when the game window
+    // is no longer in front. Clicks nothing while the screen still reads as it did at the
+    // last click, less than kClickSettleMs ago. Always answers true.
     bool PlayMoves(const MoveList& moves);
     bool IsPrimaryButtonDown();
     // 0 to n - 1 (see desktop::RandomBelow).
@@ -139,6 +142,8 @@ class GameScreen {
     // --- what the reader keeps ----------------------------------------------------------
     // The signature of the last full reading (blank before the first).
     const std::string& storedSignature() const { return signature_; }
+    // What the last full reading found.
+    const Reading& reading() const { return reading_; }
     const BetState& betState() const { return bet_; }
     const RefillTimers& refillTimers() const { return refill_; }
     const ReaderPictures& pictures() const { return pictures_; }
@@ -179,6 +184,8 @@ class GameScreen {
     void CaptureHintRegion(const Rect& region);
     void RefreshRankImage();
     void CaptureProbeImages();
+    // Takes down what this reading found, for the move player's comparison.
+    void KeepReading();
 
     // A region relative to the game origin, in window coordinates.
     Rect AtOrigin(const Rect& relative) const;
@@ -200,6 +207,11 @@ class GameScreen {
     recognition::FieldColours coinColours_;
 
     std::string signature_;
+    // The last full reading, and the reading the last click was made on.
+    Reading reading_;
+    LastClick lastClick_;
+    // The bet the hand screen showed at the last reading; 0 on other screens.
+    int32_t shownBet_ = 0;
     BetState bet_;
     RefillTimers refill_;
     ReaderPictures pictures_;

@@ -57,6 +57,7 @@ std::string GameScreen::ReadScreen() {
 
     const TickCount now = clock_.Ticks();
     const int32_t type = screenType();
+    shownBet_ = 0;
 
     if (type == kHand) {
         ReadHandScreen(now);
@@ -120,7 +121,21 @@ std::string GameScreen::ReadScreen() {
     }
 
     CaptureProbeImages();
+    KeepReading();
     return signature_;
+}
+
+void GameScreen::KeepReading() {
+    reading_.screenType = screenType();
+    reading_.origin = Point{originX(), originY()};
+    reading_.signature = signature_;
+    reading_.hand = model_.handCards;
+    reading_.items = model_.screenItems;
+    reading_.screen2Points = model_.screen2Points;
+    reading_.screen4Points = model_.screen4Points;
+    reading_.screen5Points = model_.screen5Points;
+    reading_.screen6Points = model_.screen6Points;
+    reading_.bet = shownBet_;
 }
 
 void GameScreen::ReadHandScreen(TickCount now) {
@@ -150,6 +165,7 @@ void GameScreen::ReadHandScreen(TickCount now) {
     }
 
     const int32_t bet = ReadBet(AtOrigin(layout::kBetBox));
+    shownBet_ = bet;
     // The bet cannot change while a hand is in play (the draw button shows): a bet button
     // asked for then would be clicked on every tick and the hand never drawn, for instance
     // when the game has just lowered the bet to the coins that are left.

@@ -265,5 +265,53 @@ TEST_F(DecisionService, FailedThreadStartRetriesOnlyAfterAChange) {
     EXPECT_EQ(model_.decisionTarget.Load(), (Point{110, 20}));  // 4D, the pair's second card
 }
 
+// A decision answers only the screen it was started on, however late its thread finishes.
+TEST_F(DecisionService, AnswersOnlyTheScreenTheDecisionWasMadeFor) {
+    // Hand A's decision is running when hand B is read: nothing is answered meanwhile.
+    EXPECT_EQ(engine_.RequestMove(kHandScreen), MoveList{});
+    model_.handCards = Hand("AS 9D 7H QC 2D");  // hand B: the Queen, at (310, 20)
+    EXPECT_EQ(engine_.RequestMove(kHandScreen), MoveList{});
+    // A's thread finishes: its answer (the first card) is not given for hand B.
+    RunJobs();
+    EXPECT_EQ(model_.decisionTarget.Load(), kFirstCard);
+    EXPECT_EQ(engine_.RequestMove(kHandScreen), MoveList{});
+    EXPECT_EQ(threadsStarted_, 2);
+    RunJobs();
+    EXPECT_EQ(engine_.RequestMove(kHandScreen), MoveList{kTargetMove});
+    EXPECT_EQ(model_.decisionTarget.Load(), (Point{310, 20}));
+
+    // The draw decided on a hand (nothing to hold) is not answered on the next deal, even
+    // though the signature reads the same.
+    model_.handCards = Hand("AS 9D 7H 4C 2D");
+    engine_.RequestMove(kHandScreen);
+    RunJobs();
+    ASSERT_EQ(engine_.RequestMove(kHandScreen), MoveList{kTargetMove});
+    ASSERT_EQ(model_.decisionTarget.Load(), (Point{700, 450}));
+    model_.handCards = Hand("KS KH 3D 7C 9S");
+    EXPECT_EQ(engine_.RequestMove(kHandScreen), MoveList{});
+    RunJobs();
+    EXPECT_EQ(engine_.RequestMove(kHandScreen), MoveList{kTargetMove});
+    EXPECT_EQ(model_.decisionTarget.Load(), kFirstCard);
+}
+
+TEST_F(DecisionService, CandidatePointsWaitForARunningDecisionAndDoNotOutliveTheirScreen) {
+    EXPECT_EQ(engine_.RequestMove(kHandScreen), MoveList{});
+    // A bonus screen comes up while the hand's decision runs: its point comes once the
+    // thread has finished, so the thread cannot overwrite it before it is clicked.
+    model_.screen5Points = {{40, 40}, {60, 60}};
+    EXPECT_EQ(engine_.RequestMove(Sig({})), MoveList{});
+    RunJobs();
+    EXPECT_EQ(engine_.RequestMove(Sig({})), MoveList{kTargetMove});
+    EXPECT_EQ(model_.decisionTarget.Load(), (Point{40, 40}));
+    // Back to a screen that reads exactly like the hand decided before: the bonus point is
+    // not answered there, a fresh decision is made.
+    model_.screen5Points.clear();
+    EXPECT_EQ(engine_.RequestMove(kHandScreen), MoveList{});
+    EXPECT_EQ(threadsStarted_, 2);
+    RunJobs();
+    EXPECT_EQ(engine_.RequestMove(kHandScreen), MoveList{kTargetMove});
+    EXPECT_EQ(model_.decisionTarget.Load(), kFirstCard);
+}
+
 }  // namespace
 }  // namespace vw

@@ -64,23 +64,89 @@ TEST_F(PlayMovesTest, ClicksEachProbeRectangleAndPutsThePointerBack) {
     EXPECT_EQ(world.desktop.CursorPos(), (Point{3, 4}));
 }
 
-TEST_F(PlayMovesTest, ClicksAroundTheTargetButNeverAnUnsetOne) {
+TEST_F(PlayMovesTest, ClicksAroundTheTargetOnlyWhereTheScreenHasTargets) {
+    // The welcome screen has no target points: none is clicked there.
+    model.decisionTarget.Store({300, 420});
+    EXPECT_TRUE(screen.PlayMoves({kTargetMove}));
+    EXPECT_TRUE(Presses().empty());
+
+    // The hand screen with its origin at (500, 150): the first card's rank box is
+    // (133, 247) to (167, 279), the draw button is looked for in (499, 605) to (584, 642).
+    ClearPage();
+    Put(157, {500, 150});
+    Show();
+    ASSERT_GT(Locate(), 0);
+    ASSERT_EQ(screen.screenType(), 7);
     for (const Point none : {Point{0, 0}, Point{-1, -1}}) {
         model.decisionTarget.Store(none);
         EXPECT_TRUE(screen.PlayMoves({kTargetMove}));
         EXPECT_TRUE(Presses().empty());
     }
-    model.decisionTarget.Store({300, 420});
-    for (int i = 0; i < 30; ++i)
-        ASSERT_TRUE(screen.PlayMoves({kTargetMove}));
-    for (const Point p : Presses())
-        EXPECT_TRUE(Inside(p, {297, 417, 302, 422})) << p.x << "," << p.y;
-    EXPECT_EQ(Presses().size(), 30u);
-    // A target whose square reaches out of the window is not clicked.
+    struct Case {
+        Point target;
+        bool clicked;
+    };
+    const Case cases[] = {
+        {{140, 255}, true},   // on the first card
+        {{540, 620}, true},   // on the draw button
+        {{300, 420}, false},  // between the cards and the buttons
+        {{131, 255}, false},  // the click square reaches out of the card
+        {{540, 700}, false},  // below the draw button
+    };
+    for (const Case& c : cases) {
+        world.desktop.ClearLog();
+        world.clock.Advance(kClickSettleMs);
+        model.decisionTarget.Store(c.target);
+        EXPECT_TRUE(screen.PlayMoves({kTargetMove}));
+        ASSERT_EQ(Presses().size(), c.clicked ? 1u : 0u) << c.target.x << "," << c.target.y;
+        if (c.clicked) {
+            EXPECT_TRUE(Inside(Presses()[0],
+                               {c.target.x - 3, c.target.y - 3, c.target.x + 2, c.target.y + 2}));
+        }
+    }
+
+    // A target whose square reaches out of the window is not clicked: the game at the right
+    // edge, its last card half outside.
+    ClearPage();
+    Put(157, {760, 150});
+    Show();
+    ASSERT_GT(Locate(), 0);
     world.desktop.ClearLog();
-    model.decisionTarget.Store({998, 420});
+    world.clock.Advance(kClickSettleMs);
+    model.decisionTarget.Store({998, 255});
     EXPECT_TRUE(screen.PlayMoves({kTargetMove}));
     EXPECT_TRUE(Presses().empty());
+}
+
+// A click is not repeated while the screen still reads as it did when it was made: the game's
+// answer has not been drawn yet. It is once the screen reads differently, or after the time a
+// click may take to show.
+TEST_F(PlayMovesTest, AClickIsNotRepeatedUntilTheScreenHasAnsweredIt) {
+    Put(995, {700, 300});  // the start button, inside probe rectangle 1
+    Show();
+    const std::string withStart = screen.ReadScreen();
+    ASSERT_EQ(withStart[1], 'X');
+    EXPECT_TRUE(screen.PlayMoves({1}));
+    ASSERT_EQ(Presses().size(), 1u);
+
+    // The same picture: the click has not shown yet.
+    world.clock.Advance(kClickSettleMs - 400);
+    EXPECT_EQ(screen.ReadScreen(), withStart);
+    EXPECT_TRUE(screen.PlayMoves({1}));
+    EXPECT_EQ(Presses().size(), 1u);
+    // Still the same picture once the time is up: the click had no effect and is tried again.
+    world.clock.Advance(400);
+    EXPECT_EQ(screen.ReadScreen(), withStart);
+    EXPECT_TRUE(screen.PlayMoves({1}));
+    EXPECT_EQ(Presses().size(), 2u);
+
+    // The screen changed at once: the next click goes out without waiting.
+    ClearPage();
+    Put(994, {500, 150});
+    Show();
+    EXPECT_NE(screen.ReadScreen(), withStart);
+    EXPECT_TRUE(screen.PlayMoves({13}));
+    EXPECT_EQ(Presses().size(), 3u);
 }
 
 TEST_F(PlayMovesTest, PlayAgainIsClickedOnlyWhenAllowedOrForAPlayHint) {
@@ -94,6 +160,7 @@ TEST_F(PlayMovesTest, PlayAgainIsClickedOnlyWhenAllowedOrForAPlayHint) {
     world.desktop.ClearLog();
     model.playHintActive = false;
     settings.AlwaysPlayAgain = true;
+    world.clock.Advance(kClickSettleMs);  // the first click had no effect on this screen
     EXPECT_TRUE(screen.PlayMoves({16}));
     EXPECT_EQ(Presses().size(), 1u);
 }

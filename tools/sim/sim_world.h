@@ -53,6 +53,8 @@ class LastHint : public controller::HintView {
 
 // Decision threads that finish before the next timer expiry: the engine's work runs at the
 // moment the first 20 ms poll would find it done, so a run is the same for the same seed.
+// A test may hold them back at those moments (`holdBack` answering true) and run them when it
+// likes with RunNow: during a capture, during a click, or several ticks late.
 class PromptThreads {
   public:
     ThreadStarter Starter() {
@@ -62,12 +64,18 @@ class PromptThreads {
         };
     }
     void RunAll() {
+        if (!holdBack || !holdBack()) {
+            RunNow();
+        }
+    }
+    void RunNow() {
         while (!jobs_.empty()) {
             auto job = std::move(jobs_.front());
             jobs_.pop_front();
             job();
         }
     }
+    std::function<bool()> holdBack;
 
   private:
     std::deque<std::function<void()>> jobs_;

@@ -1,0 +1,82 @@
+#include "screen/click_guard.h"
+
+#include "screen/probe_table.h"
+#include "screen/reading_layout.h"
+
+namespace vw::screen {
+
+namespace {
+
+bool SameCardAndPlace(const card& a, const card& b) {
+    return SameCard(a, b) && a.x == b.x && a.y == b.y;
+}
+
+bool SameHandAndPlaces(const std::vector<card>& a, const std::vector<card>& b) {
+    if (a.size() != b.size())
+        return false;
+    for (size_t i = 0; i < a.size(); ++i) {
+        if (!SameCardAndPlace(a[i], b[i]))
+            return false;
+    }
+    return true;
+}
+
+bool Contains(const Rect& outer, const Rect& inner) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// Screen numbers as the locator reports them.
+constexpr int32_t kPickBonusScreen = 2;
+constexpr int32_t kFourWayChoiceScreen = 4;
+constexpr int32_t kSpotPickScreen = 5;
+constexpr int32_t kSpotPickWideScreen = 6;
+constexpr int32_t kHandScreen = 7;
+constexpr int32_t kDrawButtonPosition = 18;
+
+}  // namespace
+
+bool SameReading(const Reading& a, const Reading& b) {
+    return a.screenType == b.screenType && a.origin == b.origin && a.signature == b.signature &&
+           SameHandAndPlaces(a.hand, b.hand) && a.items == b.items &&
+           a.screen2Points == b.screen2Points && a.screen4Points == b.screen4Points &&
+           a.screen5Points == b.screen5Points && a.screen6Points == b.screen6Points &&
+           a.bet == b.bet;
+}
+
+bool ClickMustWait(const LastClick& last, const Reading& now, TickCount ticks) {
+    return last.made && static_cast<TickCount>(ticks - last.tick) < kClickSettleMs &&
+           SameReading(last.reading, now);
+}
+
+bool TargetWithinScreen(int32_t screenType, Point origin, const Rect& click) {
+    const auto inside = [&](const Rect& relative) {
+        return Contains(Offset(relative, origin), click);
+    };
+    switch (screenType) {
+        case kHandScreen: {
+            for (int32_t i = 0; i < layout::kCardCount; ++i) {
+                if (inside(layout::CardBoxesOf(i).rank))
+                    return true;
+            }
+            const ProbeSpec* draw = FindProbe(kDrawButtonPosition);
+            return draw != nullptr && inside(draw->place);
+        }
+        case kPickBonusScreen:
+            return inside(layout::kScreen2Collector.region);
+        case kSpotPickScreen:
+            return inside(layout::kScreen5Collector.region);
+        case kSpotPickWideScreen:
+            return inside(layout::kScreen6Collector.region);
+        case kFourWayChoiceScreen:
+            for (const Rect& door : layout::kChoiceSquares) {
+                if (inside(door))
+                    return true;
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
+}  // namespace vw::screen
