@@ -79,6 +79,46 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// What the counters must show after a run, from the table's event log: every drawn hand is a
+// game; its end is the balance once everything after its draw (bonus picks, refills) has been
+// paid, up to the next deal; a win when that balance is not below the previous end's.
+struct Counters {
+    int spins = 0, wins = 0, coins = 0;
+};
+
+Counters CountersFromLog(const std::vector<std::string>& log, int startCoins) {
+    Counters c;
+    int balance = startCoins, previousEnd = startCoins;
+    bool ending = false;
+    auto endGame = [&] {
+        if (ending) {
+            ++c.spins;
+            c.wins += balance >= previousEnd ? 1 : 0;
+            previousEnd = balance;
+            ending = false;
+        }
+    };
+    for (const std::string& line : log) {
+        const std::string event = Event(line);
+        if (event == "deal") {
+            endGame();
+        } else if (event == "draw") {
+            ending = true;
+        }
+        if (!Field(line, "coins").empty()) {
+            balance = Number(line, "coins");
+        }
+    }
+    endGame();
+    c.coins = balance - startCoins;
+    return c;
+}
+
+std::string SummaryOf(const Counters& c) {
+    return "Spins: " + std::to_string(c.spins) + " | Wins: " + std::to_string(c.wins) +
+           " | Coins: " + std::to_string(c.coins);
+}
+
 struct TableRun {
     int status = -1;
     std::string out, err;
@@ -98,6 +138,11 @@ TableRun PlayTable(const SimOptions& options, const table::TableOptions& tableOp
     run.log = Lines(log.str());
     std::copy(std::begin(world.status.slots), std::end(world.status.slots), run.slots);
     return run;
+}
+
+std::string SlotsSummary(const TableRun& run) {
+    return run.slots[controller::kSlotSpins] + " | " + run.slots[controller::kSlotWins] + " | " +
+           run.slots[controller::kSlotCoins];
 }
 
 // Every dealt hand was held card by card exactly as the strategy clicks, nothing was clicked
@@ -234,10 +279,66 @@ TEST(SimEndToEnd, BonusScreensPopUpsRefillsAndSessionEndsAreAnswered) {
         for (const std::string& name : special.buttons) {
             EXPECT_TRUE(buttons.count(name)) << name;
         }
-        // Each game end counted once; the last hand's end may still hide behind a special
-        // screen.
-        const std::string& spins = run.slots[controller::kSlotSpins];
-        EXPECT_TRUE(spins == "Spins: 40" || spins == "Spins: 39") << spins;
+        // Each game counted once, the last one too, with the coins the table paid.
+        EXPECT_EQ(SlotsSummary(run), SummaryOf(CountersFromLog(run.log, tableOptions.startCoins)));
+        EXPECT_EQ(run.slots[controller::kSlotSpins], "Spins: 40");
+    }
+}
+
+// Runs whose last hand ends in different ways: `after` is a screen the table must have shown
+// after the last draw (0: none asked).
+struct SummaryCase {
+    uint32_t seed;
+    int32_t hands;
+    void (*setUp)(table::TableOptions&);
+    int after;
+};
+
+const SummaryCase kSummaryCases[] = {
+    {11, 10, nullptr, 5},  // bonus picks
+    {3, 10, nullptr, 0},
+    {7, 10, nullptr, 0},
+    // The rank screen, then the end of the session, which hides the coins until play again.
+    {11, 30, [](table::TableOptions& t) { t.handsPerSession = 6, t.handsPerRank = 5; }, 8},
+};
+
+// The run ends where the counters are complete: every hand counted with what the screens
+// after its draw paid, and no further hand dealt.
+TEST(SimEndToEnd, TheSummaryCountsEveryHandWithTheCoinsTheTablePaid) {
+    for (const SummaryCase& c : kSummaryCases) {
+        SCOPED_TRACE(testing::Message() << "seed " << c.seed << ", " << c.hands << " hands");
+        SimOptions options;
+        options.seed = c.seed;
+        options.speed = 1;
+        options.hands = c.hands;
+        table::TableOptions tableOptions = TableOptionsFor(options);
+        if (c.setUp != nullptr) {
+            c.setUp(tableOptions);
+        }
+        const TableRun run = PlayTable(options, tableOptions);
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        const Counters expected = CountersFromLog(run.log, tableOptions.startCoins);
+        EXPECT_EQ(expected.spins, c.hands);
+        EXPECT_EQ(SlotsSummary(run), SummaryOf(expected));
+        const std::vector<std::string> lines = Lines(run.out);
+        ASSERT_GE(lines.size(), 2u);
+        EXPECT_EQ(lines[lines.size() - 2],
+                  "hands: " + std::to_string(c.hands) + " | " + SummaryOf(expected));
+
+        const auto lastDraw = std::find_if(run.log.rbegin(), run.log.rend(),
+                                           [](const auto& line) { return Event(line) == "draw"; });
+        ASSERT_NE(lastDraw, run.log.rend());
+        std::set<int> shown;
+        for (auto it = lastDraw.base(); it != run.log.end(); ++it) {
+            EXPECT_NE(Event(*it), "deal") << *it;
+            if (Event(*it) == "screen") {
+                shown.insert(Number(*it, "to"));
+            }
+        }
+        if (c.after != 0) {
+            EXPECT_TRUE(shown.count(c.after)) << "screen " << c.after << " after the last draw";
+        }
     }
 }
 

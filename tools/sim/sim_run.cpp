@@ -7,6 +7,7 @@
 #include <string>
 
 #include "controller/status_texts.h"
+#include "table/screen.h"
 #include "tools/sim/hand_recorder.h"
 
 namespace vw::sim {
@@ -29,35 +30,98 @@ std::string VirtualTime(uint64_t ms) {
     return text;
 }
 
-// Plays until the hands or the minutes are done; answers the exit status.
-int Play(SimWorld& world, const SimOptions& options, HandRecorder& recorder, uint64_t& elapsed,
-         std::ostream& err) {
-    TickCount last = world.clock.Ticks();
-    const uint64_t playMs = options.minutes ? static_cast<uint64_t>(*options.minutes) * 60'000 : 0;
-    uint64_t lastHandAt = 0;
-    int32_t hands = 0;
-    while (options.minutes ? elapsed < playMs : hands < options.hands) {
-        world.timers.RunNext();
-        recorder.Observe();
+// Follows a run from one timer expiry to the next: the virtual time played and when the last
+// hand was finished.
+class Progress {
+  public:
+    Progress(SimWorld& world, HandRecorder& recorder)
+        : world_(world),
+          recorder_(recorder),
+          last_(world.clock.Ticks()),
+          hands_(recorder.Hands()) {}
+
+    // Runs the next expiry; false when no timer was armed.
+    bool Next() {
+        const bool ran = world_.timers.RunNext();
+        recorder_.Observe();
         // Summed step by step: a long run passes the wrap of the 32-bit tick count.
-        const TickCount now = world.clock.Ticks();
-        elapsed += static_cast<TickCount>(now - last);
-        last = now;
-        if (recorder.Hands() != hands) {
-            hands = recorder.Hands();
-            lastHandAt = elapsed;
+        const TickCount now = world_.clock.Ticks();
+        elapsed_ += static_cast<TickCount>(now - last_);
+        last_ = now;
+        if (recorder_.Hands() != hands_) {
+            hands_ = recorder_.Hands();
+            lastHandAt_ = elapsed_;
         }
+        return ran;
+    }
+    uint64_t Elapsed() const { return elapsed_; }
+    int32_t Hands() const { return hands_; }
+    bool Stalled() const { return elapsed_ - lastHandAt_ > kStallLimitMs; }
+
+  private:
+    SimWorld& world_;
+    HandRecorder& recorder_;
+    TickCount last_;
+    uint64_t elapsed_ = 0;
+    uint64_t lastHandAt_ = 0;
+    int32_t hands_;
+};
+
+void ReportStall(const SimWorld& world, const char* what, std::ostream& err) {
+    err << "velloway-sim: " << what << " in " << kStallLimitMs / 60'000
+        << " minutes of virtual time (screen: " << world.hint.signature << ")\n";
+}
+
+// Plays until the hands or the minutes are done; answers the exit status.
+int Play(SimWorld& world, const SimOptions& options, Progress& progress, std::ostream& err) {
+    const uint64_t playMs = options.minutes ? static_cast<uint64_t>(*options.minutes) * 60'000 : 0;
+    while (options.minutes ? progress.Elapsed() < playMs : progress.Hands() < options.hands) {
+        progress.Next();
         if (!world.model.autoPlayActive) {
-            err << "velloway-sim: auto-play stopped after " << hands << " hands\n";
+            err << "velloway-sim: auto-play stopped after " << progress.Hands() << " hands\n";
             return 1;
         }
-        if (elapsed - lastHandAt > kStallLimitMs) {
-            err << "velloway-sim: no hand finished in " << kStallLimitMs / 60'000
-                << " minutes of virtual time (screen: " << world.hint.signature << ")\n";
+        if (progress.Stalled()) {
+            ReportStall(world, "no hand finished", err);
             return 1;
         }
     }
     return 0;
+}
+
+// Ends the run where the counters are complete. A hand is counted when its game end is read,
+// which comes only after the screens that may follow the draw (bonus picks, a pop-up, the
+// rank). So, as when the play-time limit runs out, the game in progress is played to its end,
+// that end is counted, and auto-play stops there by itself without dealing again. The end of
+// a session is the exception: it hides the coins, so its play again is still clicked and the
+// game end is read on the fresh table after it, where no hand is dealt.
+int Finish(SimWorld& world, Progress& progress, std::ostream& err) {
+    const bool playAgain = world.settings.AlwaysPlayAgain;
+    int status = 0;
+    while (world.model.autoPlayActive && status == 0) {
+        world.settings.AlwaysPlayAgain =
+            world.table.GetGame().View().screen == table::Screen::PlayAgain;
+        progress.Next();
+        if (progress.Stalled()) {
+            ReportStall(world, "the last game did not end", err);
+            status = 1;
+        }
+    }
+    world.settings.AlwaysPlayAgain = playAgain;
+    return status;
+}
+
+// A game end whose coins could not be read is tried again at the next readings; with
+// auto-play off the heartbeat does them. Answers whether the last game end was counted.
+constexpr int kCountRetries = 4;
+
+bool CompleteCounters(SimWorld& world, Progress& progress) {
+    for (int i = 0; i < kCountRetries && world.state.counters.handInProgress; ++i) {
+        const uint64_t heartbeats = world.heartbeats;
+        while (world.heartbeats == heartbeats && progress.Next()) {
+        }
+    }
+    return !world.state.counters.handInProgress;
 }
 
 }  // namespace
@@ -97,18 +161,22 @@ int RunSimulation(SimWorld& world, const SimOptions& options, std::ostream& out,
         err << "velloway-sim: auto-play did not start\n";
         return 1;
     }
-    uint64_t elapsed = 0;
-    const int status = Play(world, options, recorder, elapsed, err);
-    const uint64_t ticks = world.autoPlayTicks;
-
-    // The user presses AutoPlay again; the next heartbeat reads the screen while monitoring,
-    // so the status slots count the last hand too.
+    Progress progress(world, recorder);
+    int status = Play(world, options, progress, err);
+    if (status == 0) {
+        status = Finish(world, progress, err);
+    }
+    // A run that came to a stop: the user presses AutoPlay again.
     if (world.model.autoPlayActive) {
         world.controller.ToggleAutoPlay();
     }
-    const uint64_t heartbeats = world.heartbeats;
-    while (world.heartbeats == heartbeats && world.timers.RunNext()) {
+    if (!CompleteCounters(world, progress) && status == 0) {
+        err << "velloway-sim: the end of the last game could not be counted (screen: "
+            << world.hint.signature << ")\n";
+        status = 1;
     }
+    const uint64_t elapsed = progress.Elapsed();
+    const uint64_t ticks = world.autoPlayTicks;
 
     const std::chrono::duration<double> real = std::chrono::steady_clock::now() - realStart;
     const int32_t hands = recorder.Hands();
