@@ -1,8 +1,9 @@
 // Velloway itself playing the practice table inside Chromium: the page is zoomed to 110 %
 // before the program starts; it adopts the browser window, resets the zoom once (not before
-// 3 s, only while the browser is in front), locates the game and plays 20 hands as the hold
-// strategy says; a window brought over the game during auto-play takes no clicks and the game
-// comes back to the front after the grace period. Run by table_in_chromium.sh.
+// 3 s, only while the browser is in front), locates the game and plays 30 hands (VW_HANDS) as
+// the hold strategy says, with no click that misses; a window brought over the game during
+// auto-play takes no clicks and the game comes back to the front after the grace period. Run
+// by table_in_chromium.sh, also with the CPU saturated.
 #include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
@@ -138,8 +139,15 @@ size_t Draws(const std::string& log) {
     return CountLines(log, "\"event\":\"draw\"");
 }
 
-TEST(VellowayInChromium, AdoptsResetsTheZoomOnceAndPlaysTwentyHands) {
+// How many hands to play: VW_HANDS, default 30.
+size_t HandsToPlay() {
+    const std::string text = Env("VW_HANDS");
+    return text.empty() ? 30 : static_cast<size_t>(std::stoul(text));
+}
+
+TEST(VellowayInChromium, AdoptsResetsTheZoomOnceAndPlaysItsHands) {
     const std::string logPath = Env("VW_TABLE_LOG"), out = Env("VW_BROWSER_OUT");
+    const size_t hands = HandsToPlay();
     const std::string program = Env("VW_VELLOWAY");
     ASSERT_FALSE(logPath.empty());
     ASSERT_FALSE(program.empty());
@@ -239,14 +247,14 @@ TEST(VellowayInChromium, AdoptsResetsTheZoomOnceAndPlaysTwentyHands) {
         EXPECT_EQ(cover.ButtonPresses(), 0);
     }
     const size_t afterCover = Draws(logPath);
-    ASSERT_TRUE(WaitUntil([&] { return Draws(logPath) >= std::max<size_t>(20, afterCover + 2); },
-                          seconds(120)))
-        << "play did not go on to 20 hands";
-    SaveScreenshot(CaptureWindow(*desktop, browser), "v6-after-twenty-hands");
+    ASSERT_TRUE(WaitUntil([&] { return Draws(logPath) >= std::max(hands, afterCover + 2); },
+                          seconds(static_cast<int64_t>(60 + 12 * hands))))
+        << "play did not go on to " << hands << " hands";
+    SaveScreenshot(CaptureWindow(*desktop, browser), "v6-after-all-hands");
     EXPECT_TRUE(velloway.Running());
 
     const std::vector<std::string> log = LogLines(logPath);
-    EXPECT_GE(ExpectStrategyHoldsAndNoMisses(log), 20);
+    EXPECT_GE(ExpectStrategyHoldsAndNoMisses(log), static_cast<int>(hands));
     EXPECT_EQ(CountLines(logPath, "\"percent\":100"), 1u);
     // Every special screen that came up was answered (left again), but maybe the last one.
     std::multiset<std::string> entered, left;

@@ -1,13 +1,14 @@
 // The whole program as a user runs it, on the real X display: the practice table and velloway
-// side by side, the AutoPlay button clicked through XTest, at least 30 hands played, then the
-// primary button held down to stop it. Checked from the table's event log (holds, bets,
-// special screens, missed clicks), from the pointer, and from the pixels of Velloway's window
-// (state text, counters, hint display). Screenshots, both programs' output, the event log and
-// the screen-reading times end up in <build>/tests/e2e/out.
+// side by side, the AutoPlay button clicked through XTest, at least 40 hands played (VW_HANDS),
+// then the primary button held down to stop it. CTest also runs it with the CPU saturated. Checked
+// from the table's event log (holds, bets, special screens, missed clicks), from the pointer, and
+// from the pixels of Velloway's window (state text, counters, hint display). Screenshots, both
+// programs' output, the event log and the screen-reading times end up in <build>/tests/e2e/out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -27,7 +28,12 @@ using Clock = std::chrono::steady_clock;
 
 constexpr uint32_t kSeed = 7;
 constexpr int32_t kBetSetting = 4;  // 25 coins a hand
-constexpr int32_t kHands = 30;
+// How many hands to play: VW_HANDS, default 40.
+int32_t HandsToPlay() {
+    const char* text = std::getenv("VW_HANDS");
+    return text != nullptr && *text != '\0' ? std::atoi(text) : 40;
+}
+const int32_t kHands = HandsToPlay();
 // Velloway's own clicks take the pointer away for well under a second each.
 constexpr auto kLongestClick = 2s;
 // A hint display that shows the hand agrees with the table's hand in nearly every block.
@@ -191,7 +197,8 @@ TEST(EndToEnd, AutoPlayPlaysTheTableAsTheStrategySaysAndStopsWhenTheButtonIsHeld
             const PlayRecord p = ReadPlay(session.LogLines(), targetBet);
             return p.draws >= kHands && static_cast<int32_t>(p.hands.size()) > p.draws;
         },
-        240s, watch, std::to_string(kHands) + " hands to be played", &error);
+        std::chrono::seconds(60 + 8 * kHands), watch,
+        std::to_string(kHands) + " hands to be played", &error);
     const PlayRecord play = ReadPlay(session.LogLines(), targetBet);
     {
         std::ofstream summary(out / "play-summary.txt");
