@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "desktop/pixel_ops.h"
+#include "image/pixel_ops.h"
 
 namespace vw::desktop {
 

@@ -14,8 +14,8 @@
 
 #include "core/bitmap.h"
 #include "core/geometry.h"
-#include "desktop/template_search.h"
 #include "desktop/template_source.h"
+#include "image/template_search.h"
 #include "platform/desktop.h"
 
 namespace vw::desktop {

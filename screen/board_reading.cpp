@@ -1,6 +1,6 @@
 // The board: the five cards of the hand, the candidate points of the bonus screens and the
 // four-way choice.
-#include "desktop/pixel_ops.h"
+#include "image/pixel_ops.h"
 #include "recognition/glyph_sets.h"
 #include "recognition/parse_number.h"
 #include "screen/game_screen.h"
@@ -111,7 +111,7 @@ void GameScreen::CollectPoints(std::vector<Point>& list, const layout::Collector
         // A template whose centre survives the mark would be found again and again.
         if (!list.empty() && list.back() == point)
             break;
-        desktop::MarkFound(captured, Rect{c.x - 1, c.y - 1, c.x + 1, c.y + 1});
+        MarkFound(captured, Rect{c.x - 1, c.y - 1, c.x + 1, c.y + 1});
         list.push_back(point);
     }
 }

@@ -2,8 +2,8 @@
 
 #include <system_error>
 
-#include "desktop/pixel_ops.h"
 #include "image/bmp_reader.h"
+#include "image/pixel_ops.h"
 #include "platform/paths.h"
 
 namespace vw::screen {
@@ -37,7 +37,7 @@ bool SaveRankPicture(const Bitmap& picture, const fs::path& path) {
     std::error_code ec;
     if (path.has_parent_path())
         fs::create_directories(path.parent_path(), ec);
-    return desktop::SaveBitmapFile(picture, path);
+    return SaveBitmapFile(picture, path);
 }
 
 }  // namespace vw::screen

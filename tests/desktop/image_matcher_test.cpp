@@ -4,15 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include "desktop/pixel_ops.h"
+#include "image/pixel_ops.h"
 #include "sim_world.h"
 #include "test_pictures.h"
 
 namespace vw::desktop {
 namespace {
 
-using testing::kWhite;
-using testing::Pattern;
+using vw::testing::kWhite;
+using vw::testing::Pattern;
 
 class ImageMatcherTest : public ::testing::Test {
   protected:
@@ -66,7 +66,7 @@ TEST_F(ImageMatcherTest, FindsTheCentreInWindowCoordinates) {
 
 TEST_F(ImageMatcherTest, UsesTheToleranceSetForTheSearch) {
     Bitmap shifted = page;
-    shifted.Blit(testing::Shifted(templates.Load(10).value(), -20), 200, 100);
+    shifted.Blit(vw::testing::Shifted(templates.Load(10).value(), -20), 200, 100);
     world.desktop.SetContent(window, std::make_shared<platform::sim::PictureSource>(shifted));
     matcher.TakeWindowSnapshot(window);
     const Rect upper{150, 80, 260, 120};

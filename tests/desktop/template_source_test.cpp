@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "desktop/pixel_ops.h"
 #include "desktop/program_templates.h"
+#include "image/pixel_ops.h"
 #include "test_pictures.h"
 
 namespace vw::desktop {

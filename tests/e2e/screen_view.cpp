@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "app/program_info.h"
-#include "desktop/pixel_view.h"
-#include "desktop/template_search.h"
 #include "image/dib_image.h"
+#include "image/pixel_view.h"
+#include "image/template_search.h"
 #include "screen/reading_layout.h"
 #include "ui/hint_state.h"
 #include "ui/resource_bitmaps.h"
@@ -145,11 +145,11 @@ Bitmap ClientArea(const Bitmap& screen, const VellowayView& view) {
 
 std::optional<Point> FindHandScreenOrigin(const Bitmap& screen, const Rect& region) {
     Point offset;
-    const desktop::PixelView view = desktop::PixelView::Of(screen).Clip(region, &offset);
+    const PixelView view = PixelView::Of(screen).Clip(region, &offset);
     for (const auto& anchor : kHandAnchors) {
         const Bitmap picture = ui::ResourceBitmaps()(anchor.id);
-        const desktop::CompiledTemplate t(picture, anchor.tolerance);
-        if (const auto at = desktop::FindFirstFit(view, t))
+        const CompiledTemplate t(picture, anchor.tolerance);
+        if (const auto at = FindFirstFit(view, t))
             return Point{offset.x + at->x + t.Width() / 2, offset.y + at->y + t.Height() / 2};
     }
     return std::nullopt;

@@ -6,7 +6,7 @@
 
 #include <fstream>
 
-#include "desktop/pixel_ops.h"
+#include "image/pixel_ops.h"
 #include "recognition/builtin_glyph_table.h"
 #include "recognition/glyph_sets.h"
 #include "recognition/glyph_table_loader.h"
@@ -48,7 +48,7 @@ class SampleFolderTest : public testing::Test {
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
     void Save(const std::string& name, const Bitmap& b) {
-        ASSERT_TRUE(desktop::SaveBitmapFile(b, dir_ / name));
+        ASSERT_TRUE(SaveBitmapFile(b, dir_ / name));
     }
 
     std::filesystem::path dir_;

@@ -5,7 +5,7 @@
 
 #include <fstream>
 
-#include "desktop/pixel_ops.h"
+#include "image/pixel_ops.h"
 #include "reading_fixture.h"
 #include "screen/rank_picture.h"
 
@@ -66,7 +66,7 @@ TEST_F(RankPictureTest, AFileThatIsNotASmallBmpPictureIsIgnored) {
     write("");
     EXPECT_TRUE(LoadRankPicture(rankFile).Empty());
     // A picture over the size limit, though a valid BMP file.
-    ASSERT_TRUE(desktop::SaveBitmapFile(Bitmap(kMaxRankPictureSide + 1, 2), rankFile));
+    ASSERT_TRUE(SaveBitmapFile(Bitmap(kMaxRankPictureSide + 1, 2), rankFile));
     EXPECT_TRUE(LoadRankPicture(rankFile).Empty());
     // A file over the byte limit is not even read.
     write(std::string(kMaxRankFileBytes + 1, 'B'));

@@ -17,7 +17,7 @@
 
 namespace vw::screen::testing {
 
-using desktop::testing::kWhite;
+using vw::testing::kWhite;
 
 // Template ids and sizes as the game's artwork has them.
 struct TemplateSize {
@@ -39,8 +39,8 @@ class ScreenTest : public ::testing::Test {
 
     ScreenTest() {
         for (const TemplateSize& t : kTemplateSizes)
-            templates.Add(t.id, desktop::testing::Pattern(t.width, t.height,
-                                                          static_cast<uint32_t>(t.id), true));
+            templates.Add(
+                t.id, vw::testing::Pattern(t.width, t.height, static_cast<uint32_t>(t.id), true));
         window = world.Open("Payday Poker - Browser", "firefox", kWindowRect, page);
     }
 

@@ -75,7 +75,7 @@ class ToleranceTest : public ReadingTest {
                            int32_t by) const {
         for (int32_t y = region.top; y <= region.bottom; ++y)
             for (int32_t x = region.left; x <= region.right; ++x)
-                if (desktop::testing::Near(picture.At(x, y), colour, tolerance))
+                if (vw::testing::Near(picture.At(x, y), colour, tolerance))
                     picture.Set(x, y, Moved(colour, by));
         return picture;
     }

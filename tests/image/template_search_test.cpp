@@ -1,6 +1,6 @@
 // The fast first-fit search against the plain one: same answers on hand-made cases (order of
 // occurrences, sizes, tolerance edges on each channel) and on many random pages.
-#include "desktop/template_search.h"
+#include "image/template_search.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 
 #include "test_pictures.h"
 
-namespace vw::desktop {
+namespace vw {
 namespace {
 
 using testing::kWhite;
@@ -146,4 +146,4 @@ TEST(TemplateSearch, SearchesAPartOfALargerPicture) {
 }
 
 }  // namespace
-}  // namespace vw::desktop
+}  // namespace vw

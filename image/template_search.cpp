@@ -1,4 +1,4 @@
-#include "desktop/template_search.h"
+#include "image/template_search.h"
 
 #include <algorithm>
 #include <map>
@@ -7,7 +7,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace vw::desktop {
+namespace vw {
 
 namespace {
 
@@ -231,4 +231,4 @@ std::optional<Point> FindFirstFit(const PixelView& hay, const CompiledTemplate& 
     return std::nullopt;
 }
 
-}  // namespace vw::desktop
+}  // namespace vw

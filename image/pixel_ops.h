@@ -1,5 +1,5 @@
-// Pixel operations on bitmaps that need no desktop: sizes, marking a found place, counting
-// and finding colours, two-colour thresholding and saving as a BMP file.
+// Pixel operations on bitmaps: sizes, marking a found place, counting and finding colours,
+// two-colour thresholding and saving as a BMP file.
 #pragma once
 
 #include <cstdint>
@@ -7,9 +7,9 @@
 
 #include "core/bitmap.h"
 #include "core/geometry.h"
-#include "desktop/pixel_view.h"
+#include "image/pixel_view.h"
 
-namespace vw::desktop {
+namespace vw {
 
 // The colour MarkFound draws with: pure green.
 inline constexpr Colour kMarkColour = MakeColour(0, 0xFF, 0);
@@ -48,4 +48,4 @@ bool ThresholdTwoColours(const Bitmap& in, Colour foreground, Colour background,
 // Saves the bitmap as an uncompressed 24-bit BMP file; false when it cannot be written.
 bool SaveBitmapFile(const Bitmap& b, const std::filesystem::path& path);
 
-}  // namespace vw::desktop
+}  // namespace vw

@@ -5,10 +5,11 @@
 // A template is prepared once per tolerance (CompiledTemplate): each pixel's lowest and
 // highest accepted byte per channel, the pixels in the order they are verified (those least
 // like the template's most common colour first), and a few distinctive "probe" pixels. A
-// search first picks the probe pixel that is rarest in the haystack (from a sparse sample),
-// scans the haystack for that one pixel 16 pixels at a time, and verifies the whole template
-// only where it matches. Candidates are still met in first-fit order, so the answer is
-// exactly that of the plain pixel-by-pixel search.
+// search first picks the two probe pixels that are rarest in the haystack (from a sparse
+// sample; a template of one probe colour pairs it with another pixel), scans the haystack
+// 16 candidate positions at a time for the first of them and, where it matches, the second,
+// and verifies the whole template only where both match. Candidates are still met in first-fit
+// order, so the answer is exactly that of the plain pixel-by-pixel search.
 #pragma once
 
 #include <cstdint>
@@ -17,9 +18,9 @@
 
 #include "core/bitmap.h"
 #include "core/geometry.h"
-#include "desktop/pixel_view.h"
+#include "image/pixel_view.h"
 
-namespace vw::desktop {
+namespace vw {
 
 class CompiledTemplate {
   public:
@@ -58,4 +59,4 @@ class CompiledTemplate {
 // (also when the template is larger than the haystack or either is empty).
 std::optional<Point> FindFirstFit(const PixelView& haystack, const CompiledTemplate& t);
 
-}  // namespace vw::desktop
+}  // namespace vw

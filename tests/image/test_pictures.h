@@ -1,5 +1,6 @@
-// Small pictures for the tests of the desktop layer: patterned templates, pages to hide them
-// in, and the plain first-fit search the fast one must agree with.
+// Small pictures for the tests of the pixel algorithms and of the layers that search with
+// them: patterned templates, pages to hide them in, and the plain first-fit search the fast
+// one must agree with.
 #pragma once
 
 #include <algorithm>
@@ -10,7 +11,7 @@
 #include "core/bitmap.h"
 #include "core/geometry.h"
 
-namespace vw::desktop::testing {
+namespace vw::testing {
 
 inline constexpr Colour kWhite = MakeColour(255, 255, 255);
 
@@ -83,4 +84,4 @@ inline std::optional<Point> ReferenceFirstFit(const Bitmap& hay, const Bitmap& t
     return std::nullopt;
 }
 
-}  // namespace vw::desktop::testing
+}  // namespace vw::testing

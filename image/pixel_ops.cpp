@@ -1,10 +1,10 @@
-#include "desktop/pixel_ops.h"
+#include "image/pixel_ops.h"
 
 #include <algorithm>
 
 #include "image/dib_image.h"
 
-namespace vw::desktop {
+namespace vw {
 
 BitmapExtent BitmapSize(const Bitmap& b) {
     if (b.Empty())
@@ -112,4 +112,4 @@ bool SaveBitmapFile(const Bitmap& b, const std::filesystem::path& path) {
     return image.SaveFile(path, kDibTypeBmp);
 }
 
-}  // namespace vw::desktop
+}  // namespace vw

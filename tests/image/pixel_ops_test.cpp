@@ -1,5 +1,5 @@
 // Colour-pixel search in every mode, two-colour thresholding, sizes and BMP saving.
-#include "desktop/pixel_ops.h"
+#include "image/pixel_ops.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,7 @@
 #include "image/bmp_reader.h"
 #include "test_pictures.h"
 
-namespace vw::desktop {
+namespace vw {
 namespace {
 
 constexpr Colour kInk = MakeColour(200, 10, 10);
@@ -100,4 +100,4 @@ TEST(SaveBitmapFile, WritesABmpThatReadsBackAndReportsFailure) {
 }
 
 }  // namespace
-}  // namespace vw::desktop
+}  // namespace vw
