@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "image/dib_image.h"
+#include "image/bmp_writer.h"
 
 namespace vw {
 
@@ -106,10 +106,7 @@ bool ThresholdTwoColours(const Bitmap& in, Colour foreground, Colour background,
 }
 
 bool SaveBitmapFile(const Bitmap& b, const std::filesystem::path& path) {
-    DibImage image;
-    if (!image.LoadFromBitmap(b))
-        return false;
-    return image.SaveFile(path, kDibTypeBmp);
+    return WriteBmpFile(b, path);
 }
 
 }  // namespace vw

@@ -45,7 +45,8 @@ bool FindColourPixel(const Bitmap& b, Colour colour, int32_t x0, int32_t y0, int
 bool ThresholdTwoColours(const Bitmap& in, Colour foreground, Colour background, int32_t tolerance,
                          Bitmap* out);
 
-// Saves the bitmap as an uncompressed 24-bit BMP file; false when it cannot be written.
+// Saves the bitmap as an uncompressed 24-bit BMP file (WriteBmpFile: only a new path or a
+// regular file is written); false when it cannot be written.
 bool SaveBitmapFile(const Bitmap& b, const std::filesystem::path& path);
 
 }  // namespace vw

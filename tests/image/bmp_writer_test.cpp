@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -6,14 +8,19 @@
 #include <string>
 #include <vector>
 
+#include "image/bmp_reader.h"
+#include "image/bmp_writer.h"
 #include "image/dib_image.h"
 #include "image_test_files.h"
+#include "test_pictures.h"
 
 namespace vw {
 namespace {
 
 using vw::testing::ReadAll;
 using vw::testing::ScratchDir;
+using vw::testing::WriteAll;
+namespace fs = std::filesystem;
 
 std::vector<uint8_t> Encoded(DibImage& image) {
     std::ostringstream out;
@@ -158,6 +165,103 @@ TEST(BmpWriter, SaveFileReportsAFailedWrite) {
     ASSERT_NE(image.Create(4, 4, 24), nullptr);
     EXPECT_FALSE(image.SaveFile(full, kDibTypeBmp));
     EXPECT_FALSE(image.LastError().empty());
+}
+
+std::vector<uint8_t> Bytes(const std::string& s) {
+    return std::vector<uint8_t>(s.begin(), s.end());
+}
+
+TEST(WriteBmp, GivesTheEncodersBytesWhichReadBackAsThePicture) {
+    // Widths 1 to 5 cover every amount of row padding.
+    for (int32_t w = 1; w <= 5; ++w) {
+        for (int32_t h : {1, 3}) {
+            SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+            const Bitmap picture = testing::Pattern(w, h, static_cast<uint32_t>(10 * w + h));
+            std::string error;
+            const std::string bytes = WriteBmp(picture, &error);
+            ASSERT_FALSE(bytes.empty()) << error;
+            DibImage image;
+            ASSERT_TRUE(image.LoadFromBitmap(picture));
+            EXPECT_EQ(Bytes(bytes), Encoded(image));
+            const BmpReadResult back = ReadBmp(Bytes(bytes));
+            ASSERT_TRUE(back.Ok()) << back.error;
+            EXPECT_EQ(back.bitmap, picture);
+        }
+    }
+}
+
+TEST(WriteBmp, AnEmptyPictureGivesNoBytesButAReason) {
+    std::string error;
+    EXPECT_TRUE(WriteBmp(Bitmap(), &error).empty());
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(WriteBmp(Bitmap()).empty());
+}
+
+TEST(WriteBmpFile, WritesANewFileAndReplacesAnOldOneWhole) {
+    ScratchDir dir;
+    const fs::path path = dir.Path() / "picture.bmp";
+    const Bitmap big = testing::Pattern(9, 7, 1);
+    const Bitmap small = testing::Pattern(2, 1, 2);
+    std::string error;
+
+    ASSERT_TRUE(WriteBmpFile(big, path, &error)) << error;
+    EXPECT_EQ(ReadAll(path), Bytes(WriteBmp(big)));
+    // A longer file keeps no tail, a shorter one is grown.
+    ASSERT_TRUE(WriteBmpFile(small, path, &error)) << error;
+    EXPECT_EQ(ReadAll(path), Bytes(WriteBmp(small)));
+    WriteAll(path, {'x'});
+    ASSERT_TRUE(WriteBmpFile(big, path, &error)) << error;
+    EXPECT_EQ(ReadAll(path), Bytes(WriteBmp(big)));
+}
+
+TEST(WriteBmpFile, RefusesAnythingButARegularFileAndLeavesItAsItWas) {
+    ScratchDir dir;
+    const fs::path target = dir.Path() / "target.txt";
+    WriteAll(target, {'k', 'e', 'e', 'p'});
+    const fs::path link = dir.Path() / "link.bmp";
+    fs::create_symlink(target, link);
+    const fs::path dangling = dir.Path() / "dangling.bmp";
+    fs::create_symlink(dir.Path() / "nowhere.bmp", dangling);
+    const fs::path folder = dir.Path() / "folder.bmp";
+    fs::create_directory(folder);
+    const fs::path fifo = dir.Path() / "fifo.bmp";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+
+    struct Case {
+        fs::path path;
+        fs::file_type kind;
+    };
+    std::vector<Case> cases = {{link, fs::file_type::symlink},
+                               {dangling, fs::file_type::symlink},
+                               {folder, fs::file_type::directory},
+                               {fifo, fs::file_type::fifo}};
+    // Only root could harm /dev/null, and only root is not asked to write it.
+    if (::geteuid() != 0 && fs::exists("/dev/null"))
+        cases.push_back({"/dev/null", fs::file_type::character});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string error;
+        // A FIFO without a reader would block an ordinary open for ever.
+        EXPECT_FALSE(WriteBmpFile(testing::Pattern(3, 3, 3), c.path, &error));
+        EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+        EXPECT_EQ(fs::symlink_status(c.path).type(), c.kind);
+    }
+    EXPECT_EQ(ReadAll(target), (std::vector<uint8_t>{'k', 'e', 'e', 'p'}));
+    EXPECT_FALSE(fs::exists(dir.Path() / "nowhere.bmp"));
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
+TEST(WriteBmpFile, ReportsWhatCannotBeWritten) {
+    ScratchDir dir;
+    std::string error;
+    EXPECT_FALSE(WriteBmpFile(testing::Pattern(2, 2, 4), dir.Path() / "missing" / "a.bmp", &error));
+    EXPECT_FALSE(error.empty());
+
+    error.clear();
+    const fs::path path = dir.Path() / "empty.bmp";
+    EXPECT_FALSE(WriteBmpFile(Bitmap(), path, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(fs::exists(path));
 }
 
 }  // namespace
