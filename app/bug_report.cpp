@@ -11,8 +11,7 @@
 #include <string_view>
 #include <system_error>
 
-#include "image/dib_file.h"
-#include "image/dib_image.h"
+#include "image/bmp_writer.h"
 
 namespace vw::app {
 namespace {
@@ -169,11 +168,8 @@ std::optional<SavedBugReport> SaveBugReport(const BugReport& report,
     saved.text = base->string() + ".txt";
     if (!report.snapshot.Empty()) {
         saved.picture = base->string() + ".bmp";
-        DibImage image;
-        std::ostringstream bmp;
-        DibIOFile sink(bmp);
-        if (!image.LoadFromBitmap(report.snapshot) || !image.Encode(&sink, kDibTypeBmp) ||
-            !WritePrivateFile(saved.picture, bmp.str())) {
+        const std::string bmp = WriteBmp(report.snapshot);
+        if (bmp.empty() || !WritePrivateFile(saved.picture, bmp)) {
             return fail("The picture " + saved.picture.string() + " could not be written.");
         }
     }

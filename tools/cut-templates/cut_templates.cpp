@@ -1,24 +1,15 @@
 #include "tools/cut-templates/cut_templates.h"
 
-#include <sstream>
 #include <system_error>
 
-#include "image/dib_file.h"
-#include "image/dib_image.h"
+#include "image/bmp_writer.h"
 #include "platform/output_file.h"
 #include "table/template_catalogue.h"
 
 namespace vw::tools {
 
 std::vector<uint8_t> EncodeBmp(const Bitmap& bitmap) {
-    DibImage image(kDibTypeBmp);
-    if (!image.LoadFromBitmap(bitmap))
-        return {};
-    std::ostringstream out(std::ios::binary);
-    DibIOFile sink(out);
-    if (!image.Encode(&sink, kDibTypeBmp))
-        return {};
-    const std::string bytes = out.str();
+    const std::string bytes = WriteBmp(bitmap);
     return {bytes.begin(), bytes.end()};
 }
 
@@ -31,14 +22,14 @@ int CutAllTemplates(const std::filesystem::path& dir, std::string* error) {
     }
     int written = 0;
     for (const table::TemplatePlace& place : table::TemplateCatalogue()) {
-        const std::vector<uint8_t> bytes = EncodeBmp(table::CutTemplate(place));
+        const std::string bytes = WriteBmp(table::CutTemplate(place));
         const std::filesystem::path path = dir / (std::to_string(place.id) + ".bmp");
         if (bytes.empty()) {
             *error = "cannot encode " + path.string();
             return written;
         }
         std::string reason;
-        if (!platform::WriteWholeFile(path, std::string(bytes.begin(), bytes.end()), &reason)) {
+        if (!platform::WriteWholeFile(path, bytes, &reason)) {
             *error = "cannot write " + path.string() + ": " + reason;
             return written;
         }

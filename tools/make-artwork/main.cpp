@@ -8,8 +8,7 @@
 #include <system_error>
 #include <vector>
 
-#include "image/dib_file.h"
-#include "image/dib_image.h"
+#include "image/bmp_writer.h"
 #include "platform/output_file.h"
 #include "tools/common/command_line.h"
 #include "tools/make-artwork/artwork.h"
@@ -21,22 +20,12 @@ constexpr const char* kUsage =
     "  draws the main window's skin, buttons, marker and icons into OUTDIR/<id>.bmp\n"
     "  (OUTDIR is created when missing; only regular files are written)\n";
 
-// Writes the picture as a 24-bit BMP file; false with the reason in *error.
-bool WriteBmp(const vw::Bitmap& picture, const std::filesystem::path& file, std::string* error) {
-    vw::DibImage image;
-    if (!image.LoadFromBitmap(picture)) {
-        *error = image.LastError();
-        return false;
-    }
-    vw::platform::OutputFile out;
-    if (!out.Open(file, error))
-        return false;
-    vw::DibIOFile sink(out);
-    if (!image.Encode(&sink, vw::kDibTypeBmp)) {
-        *error = image.LastError();
-        return false;
-    }
-    return out.Close(error);
+// Writes the picture as a 24-bit BMP file, only ever a regular file or a new path; false with
+// the reason in *error.
+bool WriteArtworkFile(const vw::Bitmap& picture, const std::filesystem::path& file,
+                      std::string* error) {
+    const std::string bytes = vw::WriteBmp(picture, error);
+    return !bytes.empty() && vw::platform::WriteWholeFile(file, bytes, error);
 }
 
 }  // namespace
@@ -61,7 +50,7 @@ int main(int argc, char** argv) {
         for (const vw::artwork::Artwork& art : vw::artwork::AllArtwork()) {
             const std::filesystem::path file = outDir / (std::to_string(art.id) + ".bmp");
             std::string reason;
-            if (!WriteBmp(art.picture, file, &reason)) {
+            if (!WriteArtworkFile(art.picture, file, &reason)) {
                 std::fprintf(stderr, "velloway-make-artwork: cannot write %s: %s\n", file.c_str(),
                              reason.c_str());
                 return 1;

@@ -1,23 +1,16 @@
 #include "served_table.h"
 
-#include <sstream>
 #include <utility>
 
-#include "image/dib_file.h"
-#include "image/dib_image.h"
+#include "image/bmp_writer.h"
 #include "table/painter.h"
 
 namespace vw::table_server {
 namespace {
 
-// The picture as a BMP file in memory, written by the project's own encoder.
+// The picture as a BMP file in memory (empty when it cannot be encoded).
 std::shared_ptr<const std::string> EncodeBmp(const Bitmap& picture) {
-    DibImage image;
-    std::ostringstream bytes;
-    DibIOFile sink(bytes);
-    if (!image.LoadFromBitmap(picture) || !image.Encode(&sink, kDibTypeBmp))
-        return std::make_shared<const std::string>();
-    return std::make_shared<const std::string>(std::move(bytes).str());
+    return std::make_shared<const std::string>(WriteBmp(picture));
 }
 
 }  // namespace
