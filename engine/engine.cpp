@@ -4,7 +4,7 @@
 
 namespace vw {
 
-Engine::Engine(GameModel& model, RandomSource random, ThreadStarter startThread)
+Engine::Engine(GameModel& model, DecisionRandom random, ThreadStarter startThread)
     : model_(model), random_(std::move(random)), startThread_(std::move(startThread)) {
     model_.decisionTarget.Store(kNoPoint);
 }
@@ -53,11 +53,11 @@ MoveList Engine::RequestMove(std::string_view signature) {
 
     // 3. A screen button showing in the caller's signature wins, busy or not. Whatever screen
     // comes next is decided afresh.
-    for (size_t i = 0; i <= kLastButtonPosition; ++i) {
-        if (signature[i] == 'X') {
+    for (int32_t i = 0; i <= kLastScreenButton; ++i) {
+        if (signature[static_cast<size_t>(i)] == 'X') {
             forceNewDecision_ = true;
             model_.decisionTarget.Store(kNoPoint);
-            return {static_cast<int32_t>(i)};
+            return {i};
         }
     }
 
@@ -130,11 +130,10 @@ void Engine::StartDecision() {
 }
 
 Point Engine::DecideForSignature() const {
-    if (engineSignature_.size() < kMinSignatureLength ||
-        engineSignature_[kDrawButtonPosition] != 'X') {
+    if (engineSignature_.size() < kMinSignatureLength || engineSignature_[kDrawButton] != 'X') {
         return kNoPoint;
     }
-    if (engineSignature_[kHandPosition] == 'X') {
+    if (engineSignature_[kHoldMarker] == 'X') {
         return DecideHold();
     }
     return model_.drawButtonPos.Load();

@@ -27,27 +27,27 @@
 #include <vector>
 
 #include "core/geometry.h"
+#include "engine/decision_random.h"
 #include "engine/game_model.h"
+#include "engine/signature.h"
 #include "engine/worker_thread.h"
 
 namespace vw {
 
 class Engine {
   public:
-    // The signature positions the service reads: buttons 0..16, draw button 18, hand 19.
-    static constexpr size_t kMinSignatureLength = 20;
-    static constexpr size_t kLastButtonPosition = 16;
-    static constexpr size_t kDrawButtonPosition = 18;
-    static constexpr size_t kHandPosition = 19;
+    // The service reads the screen buttons, the draw button and the hold marker.
+    static constexpr size_t kMinSignatureLength = static_cast<size_t>(kHoldMarker) + 1;
 
-    explicit Engine(GameModel& model, RandomSource random = ClockSeededRandom(),
+    explicit Engine(GameModel& model, DecisionRandom random = ClockSeededRandom(),
                     ThreadStarter startThread = StartDetachedThread);
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    // Answers for this tick's signature: empty, one button code 0..16, or kTargetMove. A
-    // signature shorter than kMinSignatureLength is rejected: empty answer, nothing changed.
+    // Answers for this tick's signature: empty, one button code 0..kLastScreenButton, or
+    // kTargetMove. A signature shorter than kMinSignatureLength is rejected: empty answer,
+    // nothing changed.
     MoveList RequestMove(std::string_view signature);
 
     // The decision thread's answer on the copies of the last started decision: none when the
@@ -66,7 +66,7 @@ class Engine {
     void StartDecision();
 
     GameModel& model_;
-    RandomSource random_;
+    DecisionRandom random_;
     ThreadStarter startThread_;
 
     // Copies the current or last decision works on.

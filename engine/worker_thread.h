@@ -1,7 +1,6 @@
 // Starting the decision thread.
 #pragma once
 
-#include <cstdint>
 #include <functional>
 
 namespace vw {
@@ -10,10 +9,5 @@ namespace vw {
 // has then not run and never will.
 using ThreadStarter = std::function<bool(std::function<void()> job)>;
 bool StartDetachedThread(std::function<void()> job);
-
-// A source of uniformly distributed 32-bit values.
-using RandomSource = std::function<uint32_t()>;
-// A standard pseudo-random generator seeded from the clock.
-RandomSource ClockSeededRandom();
 
 }  // namespace vw
