@@ -1,7 +1,7 @@
 // The timer side of the play controller: start-up, the dispatcher and one handler per timer.
 #include "controller/play_controller.h"
 #include "controller/status_texts.h"
-#include "desktop/mouse_input.h"
+#include "core/geometry.h"
 
 namespace vw::controller {
 
@@ -126,7 +126,7 @@ void PlayController::WatchHoldToStop() {
         return;
     }
     const Point cursor = windows.CursorPos();
-    if (desktop::PointDistance(state_.lastCursorPos.x, state_.lastCursorPos.y, cursor.x, cursor.y) >
+    if (PointDistance(state_.lastCursorPos.x, state_.lastCursorPos.y, cursor.x, cursor.y) >
         kHoldStillPixels) {
         state_.lastCursorPos = cursor;
         state_.lastActivityTick = clock.Ticks();

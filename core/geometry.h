@@ -17,6 +17,9 @@ struct Point {
 
 inline constexpr Point kNoPoint{-1, -1};
 
+// The distance between two points.
+float PointDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+
 // A rectangle (left, top, right, bottom). Rectangles of the game model are inclusive on
 // both corners, so the width is right - left + 1. Window rectangles reported by the
 // platform keep the system's convention (right and bottom one past the last pixel).
@@ -37,9 +40,15 @@ using Colour = uint32_t;
 constexpr Colour MakeColour(uint8_t r, uint8_t g, uint8_t b) {
     return static_cast<Colour>(r) | (static_cast<Colour>(g) << 8) | (static_cast<Colour>(b) << 16);
 }
-constexpr uint8_t RedOf(Colour c) { return static_cast<uint8_t>(c & 0xFF); }
-constexpr uint8_t GreenOf(Colour c) { return static_cast<uint8_t>((c >> 8) & 0xFF); }
-constexpr uint8_t BlueOf(Colour c) { return static_cast<uint8_t>((c >> 16) & 0xFF); }
+constexpr uint8_t RedOf(Colour c) {
+    return static_cast<uint8_t>(c & 0xFF);
+}
+constexpr uint8_t GreenOf(Colour c) {
+    return static_cast<uint8_t>((c >> 8) & 0xFF);
+}
+constexpr uint8_t BlueOf(Colour c) {
+    return static_cast<uint8_t>((c >> 16) & 0xFF);
+}
 
 // A top-level or child window of the desktop; 0 is no window.
 using WindowId = uint64_t;

@@ -37,7 +37,4 @@ bool IsPrimaryButtonDown(platform::Desktop& desktop);
 // Whether a window point lies inside the window: 0 <= x <= width and 0 <= y <= height.
 bool PointInWindow(platform::Desktop& desktop, WindowId window, int32_t x, int32_t y);
 
-// The distance between two points.
-float PointDistance(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
-
 }  // namespace vw::desktop

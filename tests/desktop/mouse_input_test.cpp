@@ -136,12 +136,6 @@ TEST_F(MouseInputTest, MovesInAbsoluteUnitsOfThePrimaryScreen) {
     EXPECT_EQ(world.desktop.CursorPos(), (Point{640, 512}));
 }
 
-TEST(PointDistance, IsTheEuclideanDistance) {
-    EXPECT_FLOAT_EQ(PointDistance(1, 2, 4, 6), 5.0f);
-    EXPECT_FLOAT_EQ(PointDistance(0, 0, 0, 0), 0.0f);
-    EXPECT_FLOAT_EQ(PointDistance(-100000, 0, 100000, 0), 200000.0f);
-}
-
 TEST(RandomBelow, MirrorsTheSecondAnswerWithinOneSecond) {
     testing::SimWorld world;
     RandomSource random;
