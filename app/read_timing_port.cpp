@@ -2,12 +2,9 @@
 
 #include <chrono>
 
+#include "engine/signature.h"
+
 namespace vw::app {
-namespace {
-
-constexpr int32_t kHandScreen = 7;
-
-}  // namespace
 
 ReadTimingPort::ReadTimingPort(controller::GamePort& inner, const screen::GameScreen& screen,
                                const GameModel& model, const std::filesystem::path& logFile)
@@ -23,7 +20,7 @@ std::string ReadTimingPort::ReadScreen() {
     std::string signature = inner_.ReadScreen();
     const std::chrono::duration<double, std::milli> spent =
         std::chrono::steady_clock::now() - start;
-    if (model_.autoPlayActive && screen_.screenType() == kHandScreen)
+    if (model_.autoPlayActive && screen_.screenType() == ScreenType::Hand)
         log_ << spent.count() << '\n' << std::flush;
     return signature;
 }

@@ -4,6 +4,7 @@
 
 #include "controller/play_controller.h"
 #include "controller/status_texts.h"
+#include "engine/signature.h"
 
 namespace vw::controller {
 

@@ -89,7 +89,4 @@ class PlayController {
     ControllerPorts ports_;
 };
 
-// A signature shows an end-of-game marker: position 13 or 16 holds 'X'.
-bool ShowsEndOfGame(const std::string& signature);
-
 }  // namespace vw::controller

@@ -2,24 +2,18 @@
 // two step routines the timers call.
 #include "controller/play_controller.h"
 #include "controller/status_texts.h"
+#include "engine/signature.h"
 
 namespace vw::controller {
 
 namespace {
 
-constexpr size_t kEndOfHandPosition = 13;
-constexpr size_t kPlayAgainPosition = 16;
 // Switching auto-play on moves the cursor this far up, off the AutoPlay button.
 constexpr int32_t kCursorLift = 25;
 // A Play Hint that finds no move within this time gives up.
 constexpr TickCount kPlayHintGiveUpMs = 3000;
 
 }  // namespace
-
-bool ShowsEndOfGame(const std::string& signature) {
-    return signature.size() > kPlayAgainPosition &&
-           (signature[kEndOfHandPosition] == 'X' || signature[kPlayAgainPosition] == 'X');
-}
 
 void PlayController::ToggleAutoPlay() {
     GamePort& game = ports_.game;

@@ -7,6 +7,7 @@
 
 #include "core/geometry.h"
 #include "desktop/image_matcher.h"
+#include "engine/signature.h"
 
 namespace vw::desktop {
 
@@ -15,30 +16,69 @@ struct AnchorSpec {
     std::array<int32_t, 3> templates{};
     int32_t templateCount = 0;
     int32_t tolerance = 0;
-    int32_t screenType = 0;
+    ScreenType screenType = ScreenType::None;
     // The found template must also pass the play-again colour checks.
     bool playAgainChecks = false;
 };
 
 // In the order they are tried.
 inline constexpr std::array<AnchorSpec, 11> kAnchors = {{
-    {{998, 997, 996}, 3, 35, 8, true},
-    {{994}, 1, 25, 1, false},
-    {{220}, 1, 25, 2, false},
-    {{217}, 1, 35, 3, false},
-    {{209}, 1, 25, 4, false},
-    {{184}, 1, 80, 5, false},
-    {{182}, 1, 45, 6, false},
-    {{157}, 1, 35, 7, false},
-    {{210}, 1, 25, 7, false},
-    {{171, 205}, 2, 25, 9, false},
-    {{173, 174}, 2, 25, 10, false},
+    {.templates = {998, 997, 996},
+     .templateCount = 3,
+     .tolerance = 35,
+     .screenType = ScreenType::PlayAgain,
+     .playAgainChecks = true},
+    {.templates = {994},
+     .templateCount = 1,
+     .tolerance = 25,
+     .screenType = ScreenType::Welcome,
+     .playAgainChecks = false},
+    {.templates = {220},
+     .templateCount = 1,
+     .tolerance = 25,
+     .screenType = ScreenType::PickBonus,
+     .playAgainChecks = false},
+    {.templates = {217},
+     .templateCount = 1,
+     .tolerance = 35,
+     .screenType = ScreenType::OutOfCoins,
+     .playAgainChecks = false},
+    {.templates = {209},
+     .templateCount = 1,
+     .tolerance = 25,
+     .screenType = ScreenType::FourWayChoice,
+     .playAgainChecks = false},
+    {.templates = {184},
+     .templateCount = 1,
+     .tolerance = 80,
+     .screenType = ScreenType::SpotPick,
+     .playAgainChecks = false},
+    {.templates = {182},
+     .templateCount = 1,
+     .tolerance = 45,
+     .screenType = ScreenType::SpotPickWide,
+     .playAgainChecks = false},
+    {.templates = {157},
+     .templateCount = 1,
+     .tolerance = 35,
+     .screenType = ScreenType::Hand,
+     .playAgainChecks = false},
+    {.templates = {210},
+     .templateCount = 1,
+     .tolerance = 25,
+     .screenType = ScreenType::Hand,
+     .playAgainChecks = false},
+    {.templates = {171, 205},
+     .templateCount = 2,
+     .tolerance = 25,
+     .screenType = ScreenType::Popup,
+     .playAgainChecks = false},
+    {.templates = {173, 174},
+     .templateCount = 2,
+     .tolerance = 25,
+     .screenType = ScreenType::Rank,
+     .playAgainChecks = false},
 }};
-
-// The play-again screen (type 8) and its button's edge templates.
-inline constexpr int32_t kPlayAgainScreen = 8;
-inline constexpr std::array<int32_t, 3> kPlayAgainTemplates = {998, 997, 996};
-inline constexpr int32_t kPlayAgainTolerance = 35;
 
 // Phases 1 to 6 rotate over the window's four quarters and its two centre strips; phase 7 is
 // the 51-by-51 square around the last anchor. `width` and `height` come from the window

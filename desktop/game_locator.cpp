@@ -24,7 +24,7 @@ void GameLocator::Lose() {
 }
 
 GameLocator::Outcome GameLocator::Step() {
-    area_.screenType = 0;
+    area_.screenType = ScreenType::None;
     if (IsPrimaryButtonDown(desktop_))
         return {anchorKnown_, false};
 

@@ -10,17 +10,18 @@
 #include "core/geometry.h"
 #include "desktop/image_matcher.h"
 #include "desktop/window_chooser.h"
+#include "engine/signature.h"
 #include "platform/desktop.h"
 
 namespace vw::desktop {
 
 // Where the game is: the watched window, the game origin in window coordinates ((0, 0) = not
-// found) and the recognised screen (0 = none, 1 to 10).
+// found) and the recognised screen.
 struct GameArea {
     WindowId gameWindow = kNoWindow;
     int32_t originX = 0;
     int32_t originY = 0;
-    int32_t screenType = 0;
+    ScreenType screenType = ScreenType::None;
 };
 
 class GameLocator {

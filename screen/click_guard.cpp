@@ -26,14 +26,6 @@ bool Contains(const Rect& outer, const Rect& inner) {
            inner.bottom <= outer.bottom;
 }
 
-// Screen numbers as the locator reports them.
-constexpr int32_t kPickBonusScreen = 2;
-constexpr int32_t kFourWayChoiceScreen = 4;
-constexpr int32_t kSpotPickScreen = 5;
-constexpr int32_t kSpotPickWideScreen = 6;
-constexpr int32_t kHandScreen = 7;
-constexpr int32_t kDrawButtonPosition = 18;
-
 }  // namespace
 
 bool SameReading(const Reading& a, const Reading& b) {
@@ -49,26 +41,26 @@ bool ClickMustWait(const LastClick& last, const Reading& now, TickCount ticks) {
            SameReading(last.reading, now);
 }
 
-bool TargetWithinScreen(int32_t screenType, Point origin, const Rect& click) {
+bool TargetWithinScreen(ScreenType screenType, Point origin, const Rect& click) {
     const auto inside = [&](const Rect& relative) {
         return Contains(Offset(relative, origin), click);
     };
     switch (screenType) {
-        case kHandScreen: {
+        case ScreenType::Hand: {
             for (int32_t i = 0; i < layout::kCardCount; ++i) {
                 if (inside(layout::CardBoxesOf(i).rank))
                     return true;
             }
-            const ProbeSpec* draw = FindProbe(kDrawButtonPosition);
+            const ProbeSpec* draw = FindProbe(kDrawButton);
             return draw != nullptr && inside(draw->place);
         }
-        case kPickBonusScreen:
+        case ScreenType::PickBonus:
             return inside(layout::kScreen2Collector.region);
-        case kSpotPickScreen:
+        case ScreenType::SpotPick:
             return inside(layout::kScreen5Collector.region);
-        case kSpotPickWideScreen:
+        case ScreenType::SpotPickWide:
             return inside(layout::kScreen6Collector.region);
-        case kFourWayChoiceScreen:
+        case ScreenType::FourWayChoice:
             for (const Rect& door : layout::kChoiceSquares) {
                 if (inside(door))
                     return true;

@@ -10,6 +10,7 @@
 
 #include "core/geometry.h"
 #include "engine/game_model.h"
+#include "engine/signature.h"
 
 namespace vw::screen {
 
@@ -18,7 +19,7 @@ namespace vw::screen {
 // the bet. The four-way choice is not part of it: it is drawn afresh at every reading, so it
 // changes while the screen does not.
 struct Reading {
-    int32_t screenType = 0;
+    ScreenType screenType = ScreenType::None;
     Point origin{0, 0};
     std::string signature;
     std::vector<card> hand;
@@ -55,6 +56,6 @@ bool ClickMustWait(const LastClick& last, const Reading& now, TickCount ticks);
 // the places where targets are read on screen `screenType` with its origin at `origin`: the
 // cards and the draw button of the hand screen, the regions of the candidate points, the four
 // doors. No other screen has target points.
-bool TargetWithinScreen(int32_t screenType, Point origin, const Rect& click);
+bool TargetWithinScreen(ScreenType screenType, Point origin, const Rect& click);
 
 }  // namespace vw::screen

@@ -4,7 +4,8 @@
 // fresh ones on a simulated desktop.
 //
 // The files of this class, one job each:
-//   game_screen.cpp    construction, window queries, location, playing moves, random numbers
+//   game_screen.cpp    construction, window queries, location, the mouse button, random numbers
+//   play_moves.cpp     PlayMoves (clicking the decision service's answer)
 //   probe_rects.cpp    SetProbeRects (where each probe looks)
 //   probes.cpp         the probes ProbePos0 to ProbePos24
 //   read_screen.cpp    ReadScreen: the signature, the bet logic, refill timers and pictures
@@ -28,6 +29,7 @@
 #include "desktop/template_source.h"
 #include "desktop/window_chooser.h"
 #include "engine/game_model.h"
+#include "engine/signature.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "recognition/field_colours.h"
@@ -81,7 +83,7 @@ class GameScreen {
     bool FindGame();
 
     // --- playing ------------------------------------------------------------------------
-    // Clicks the moves in order (0..24: the probe rectangle of that position; kTargetMove:
+    // Clicks the moves in order (a signature position: its probe rectangle; kTargetMove:
     // around decisionTarget, only where targets are read on the screen showing). Stops when
     // auto-play ends, when the play-again button may not be clicked, or when the game window
     // is no longer in front. Clicks nothing while the screen still reads as it did at the
@@ -157,7 +159,7 @@ class GameScreen {
     WindowId gameWindow() const { return locator_.Area().gameWindow; }
     int32_t originX() const { return locator_.Area().originX; }
     int32_t originY() const { return locator_.Area().originY; }
-    int32_t screenType() const { return locator_.Area().screenType; }
+    ScreenType screenType() const { return locator_.Area().screenType; }
     const std::array<Rect, kSignatureLength>& probeRect() const { return probeRect_; }
 
     // The snapshot, the searches and the tolerance, for the readers of the screen.

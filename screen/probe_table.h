@@ -6,39 +6,110 @@
 #include <cstdint>
 
 #include "core/geometry.h"
+#include "engine/signature.h"
 
 namespace vw::screen {
 
 struct ProbeSpec {
     int32_t pos = 0;
     // The probe rectangle relative to the game origin (inclusive).
-    Rect place;
+    Rect place{};
     // Templates tried in order; the first found wins.
     std::array<int32_t, 3> templates{};
     int32_t templateCount = 0;
     int32_t tolerance = 25;
     // After a match centred on (x, y) the rectangle becomes `moveTo` relative to (x, y).
     bool moves = false;
-    Rect moveTo;
+    Rect moveTo{};
 };
 
 inline constexpr std::array<ProbeSpec, 15> kProbes = {{
-    {0, {-9, 71, 106, 110}, {172, 175, 206}, 3, 25, false, {}},
-    {1, {90, 117, 310, 209}, {995}, 1, 25, true, {-20, -13, 101, 12}},
-    {2, {-50, 485, 0, 536}, {227}, 1, 25, false, {}},
-    {3, {-37, 517, 32, 564}, {222, 223}, 2, 25, false, {}},
-    {4, {133, 282, 284, 325}, {218, 219}, 2, 25, true, {-12, -12, 101, 12}},
-    {5, {272, 312, 400, 369}, {215, 216}, 2, 25, false, {}},
-    {6, {-52, 479, -35, 495}, {213, 214}, 2, 25, false, {}},
-    {7, {-50, 449, -34, 464}, {211, 212}, 2, 25, false, {}},
-    {8, {220, 332, 452, 393}, {207, 208}, 2, 25, true, {-27, -15, 141, 14}},
-    {13, {0, 444, 92, 498}, {176, 177, 195}, 3, 35, false, {}},
-    {15, {-24, -21, 96, 24}, {173, 174}, 2, 25, true, {-5, -9, 78, 11}},
+    {.pos = kPopupButton,
+     .place = {-9, 71, 106, 110},
+     .templates = {172, 175, 206},
+     .templateCount = 3,
+     .tolerance = 25},
+    {.pos = kWelcomeButton,
+     .place = {90, 117, 310, 209},
+     .templates = {995},
+     .templateCount = 1,
+     .tolerance = 25,
+     .moves = true,
+     .moveTo = {-20, -13, 101, 12}},
+    {.pos = kRefillButton,
+     .place = {-50, 485, 0, 536},
+     .templates = {227},
+     .templateCount = 1,
+     .tolerance = 25},
+    {.pos = kContinueButton,
+     .place = {-37, 517, 32, 564},
+     .templates = {222, 223},
+     .templateCount = 2,
+     .tolerance = 25},
+    {.pos = kBuyButton,
+     .place = {133, 282, 284, 325},
+     .templates = {218, 219},
+     .templateCount = 2,
+     .tolerance = 25,
+     .moves = true,
+     .moveTo = {-12, -12, 101, 12}},
+    {.pos = kLowStakesSign,
+     .place = {272, 312, 400, 369},
+     .templates = {215, 216},
+     .templateCount = 2,
+     .tolerance = 25},
+    {.pos = kLowerBetButton,
+     .place = {-52, 479, -35, 495},
+     .templates = {213, 214},
+     .templateCount = 2,
+     .tolerance = 25},
+    {.pos = kRaiseBetButton,
+     .place = {-50, 449, -34, 464},
+     .templates = {211, 212},
+     .templateCount = 2,
+     .tolerance = 25},
+    {.pos = kFreeCoinsButton,
+     .place = {220, 332, 452, 393},
+     .templates = {207, 208},
+     .templateCount = 2,
+     .tolerance = 25,
+     .moves = true,
+     .moveTo = {-27, -15, 141, 14}},
+    {.pos = kDealButton,
+     .place = {0, 444, 92, 498},
+     .templates = {176, 177, 195},
+     .templateCount = 3,
+     .tolerance = 35},
+    {.pos = kRankButton,
+     .place = {-24, -21, 96, 24},
+     .templates = {173, 174},
+     .templateCount = 2,
+     .tolerance = 25,
+     .moves = true,
+     .moveTo = {-5, -9, 78, 11}},
     // The play-again probe searches the anchor templates and checks colours (ProbePos16).
-    {16, {-82, -66, 216, 86}, {998, 997, 996}, 3, 35, true, {30, -12, 152, 15}},
-    {18, {-1, 455, 84, 492}, {233}, 1, 25, false, {}},
-    {19, {311, 453, 386, 509}, {234}, 1, 25, false, {}},
-    {24, {-139, 79, -103, 117}, {226}, 1, 25, false, {}},
+    {.pos = kPlayAgainButton,
+     .place = {-82, -66, 216, 86},
+     .templates = {998, 997, 996},
+     .templateCount = 3,
+     .tolerance = 35,
+     .moves = true,
+     .moveTo = {30, -12, 152, 15}},
+    {.pos = kDrawButton,
+     .place = {-1, 455, 84, 492},
+     .templates = {233},
+     .templateCount = 1,
+     .tolerance = 25},
+    {.pos = kHoldMarker,
+     .place = {311, 453, 386, 509},
+     .templates = {234},
+     .templateCount = 1,
+     .tolerance = 25},
+    {.pos = kPickMarker,
+     .place = {-139, 79, -103, 117},
+     .templates = {226},
+     .templateCount = 1,
+     .tolerance = 25},
 }};
 
 // The entry of a position; null for a position no probe owns.

@@ -24,48 +24,48 @@ char GameScreen::Probe(int32_t pos, Point* found) {
 }
 
 char GameScreen::ProbePos0() {
-    return Probe(0);
+    return Probe(kPopupButton);
 }
 char GameScreen::ProbePos1() {
-    return Probe(1);
+    return Probe(kWelcomeButton);
 }
 char GameScreen::ProbePos2() {
-    return Probe(2);
+    return Probe(kRefillButton);
 }
 char GameScreen::ProbePos3() {
-    return Probe(3);
+    return Probe(kContinueButton);
 }
 char GameScreen::ProbePos4() {
-    return Probe(4);
+    return Probe(kBuyButton);
 }
 char GameScreen::ProbePos5() {
-    return Probe(5);
+    return Probe(kLowStakesSign);
 }
 char GameScreen::ProbePos6() {
-    return Probe(6);
+    return Probe(kLowerBetButton);
 }
 char GameScreen::ProbePos7() {
-    return Probe(7);
+    return Probe(kRaiseBetButton);
 }
 char GameScreen::ProbePos8() {
-    return Probe(8);
+    return Probe(kFreeCoinsButton);
 }
 char GameScreen::ProbePos13() {
-    return Probe(13);
+    return Probe(kDealButton);
 }
 char GameScreen::ProbePos15() {
-    return Probe(15);
+    return Probe(kRankButton);
 }
 char GameScreen::ProbePos19() {
-    return Probe(19);
+    return Probe(kHoldMarker);
 }
 char GameScreen::ProbePos24() {
-    return Probe(24);
+    return Probe(kPickMarker);
 }
 
 char GameScreen::ProbePos18() {
     Point centre;
-    const char answer = Probe(18, &centre);
+    const char answer = Probe(kDrawButton, &centre);
     if (answer == 'X')
         model_.drawButtonPos.Store(centre);
     return answer;
@@ -73,11 +73,11 @@ char GameScreen::ProbePos18() {
 
 // The play-again button: its edge templates, then the colour checks around the edge found.
 char GameScreen::ProbePos16() {
-    const ProbeSpec* spec = FindProbe(16);
+    const ProbeSpec* spec = FindProbe(kPlayAgainButton);
     if (spec == nullptr)
         return '.';
     const Point origin{originX(), originY()};
-    Rect& rect = probeRect_[16];
+    Rect& rect = probeRect_[kPlayAgainButton];
     rect = Offset(spec->place, origin);
     desktop::ToleranceScope tolerance(matcher_, spec->tolerance);
     for (int32_t i = 0; i < spec->templateCount; ++i) {

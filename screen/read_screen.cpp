@@ -5,42 +5,6 @@
 
 namespace vw::screen {
 
-namespace {
-
-// Signature positions ReadScreen writes.
-enum Pos : size_t {
-    kPopupButton = 0,
-    kWelcomeButton = 1,
-    kRefillButton = 2,
-    kContinueButton = 3,
-    kBuyButton = 4,
-    kLowStakesSign = 5,
-    kLowerBet = 6,
-    kRaiseBet = 7,
-    kFreeCoinsButton = 8,
-    kDealButton = 13,
-    kRankButton = 15,
-    kPlayAgainButton = 16,
-    kDrawButton = 18,
-    kHoldMarker = 19,
-    kPickMarker = 24,
-};
-
-enum ScreenType : int32_t {
-    kWelcome = 1,
-    kPickBonus = 2,
-    kOutOfCoins = 3,
-    kFourWayChoice = 4,
-    kSpotPick = 5,
-    kSpotPickWide = 6,
-    kHand = 7,
-    kPlayAgain = 8,
-    kPopup = 9,
-    kRank = 10,
-};
-
-}  // namespace
-
 std::string BlankSignature() {
     return std::string(kSignatureLength, '.');
 }
@@ -56,20 +20,20 @@ std::string GameScreen::ReadScreen() {
     pictures_.hintImage = Bitmap();
 
     const TickCount now = clock_.Ticks();
-    const int32_t type = screenType();
+    const ScreenType type = screenType();
     shownBet_ = 0;
 
-    if (type == kHand) {
+    if (type == ScreenType::Hand) {
         ReadHandScreen(now);
     } else {
         bet_.lowStakesLatched = false;
         model_.screenItems.clear();
     }
 
-    if (type == kWelcome)
+    if (type == ScreenType::Welcome)
         signature_[kWelcomeButton] = ProbePos1();
 
-    if (type == kPickBonus) {
+    if (type == ScreenType::PickBonus) {
         signature_[kPickMarker] = ProbePos24();
         if (signature_[kPickMarker] == 'X') {
             CollectScreen2Points();
@@ -82,10 +46,10 @@ std::string GameScreen::ReadScreen() {
         model_.screen2Points.clear();
     }
 
-    if (type == kOutOfCoins && settings_.refillbucket)
+    if (type == ScreenType::OutOfCoins && settings_.refillbucket)
         ReadRefillScreen(now);
 
-    if (type == kFourWayChoice) {
+    if (type == ScreenType::FourWayChoice) {
         ChooseScreen4();
         CaptureHintRegion(AtOrigin(layout::kScreen4HintRegion));
     } else {
@@ -93,29 +57,29 @@ std::string GameScreen::ReadScreen() {
         model_.screen4Points.clear();
     }
 
-    if (type == kSpotPick) {
+    if (type == ScreenType::SpotPick) {
         CollectScreen5Points();
         CaptureHintRegion(AtOrigin(layout::kScreen5Collector.region));
     } else {
         model_.screen5Points.clear();
     }
 
-    if (type == kSpotPickWide) {
+    if (type == ScreenType::SpotPickWide) {
         CollectScreen6Points();
         CaptureHintRegion(AtOrigin(layout::kScreen6Collector.region));
     } else {
         model_.screen6Points.clear();
     }
 
-    if (type == kPlayAgain) {
+    if (type == ScreenType::PlayAgain) {
         pictures_.probeImages[kPlayAgainButton] = Bitmap();
         signature_[kPlayAgainButton] = ProbePos16();
     }
-    if (type == kRank) {
+    if (type == ScreenType::Rank) {
         RefreshRankImage();
         signature_[kRankButton] = ProbePos15();
     }
-    if (type == kPopup) {
+    if (type == ScreenType::Popup) {
         pictures_.probeImages[kPopupButton] = Bitmap();
         signature_[kPopupButton] = ProbePos0();
     }
@@ -191,9 +155,9 @@ void GameScreen::ReadHandScreen(TickCount now) {
 // Only the button that moves the bet toward the target is looked for.
 void GameScreen::ProbeBetButtons(int32_t bet, int32_t target) {
     if (bet < target)
-        signature_[kRaiseBet] = ProbePos7();
+        signature_[kRaiseBetButton] = ProbePos7();
     if (bet > target)
-        signature_[kLowerBet] = ProbePos6();
+        signature_[kLowerBetButton] = ProbePos6();
 }
 
 void GameScreen::ReadRefillScreen(TickCount now) {

@@ -9,13 +9,11 @@
 
 #include "core/bitmap.h"
 #include "core/geometry.h"
+#include "engine/signature.h"
 
 namespace vw::screen {
 
-// Positions of the screen-state signature; each is also a probe rectangle and a move code.
-inline constexpr int32_t kSignatureLength = 26;
-
-// 26 '.': nothing seen.
+// kSignatureLength '.': nothing seen.
 std::string BlankSignature();
 
 // The bet amounts by level; level 0 means "leave the bet alone".

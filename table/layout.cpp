@@ -24,6 +24,8 @@ Point OriginInFrame(Screen s) {
             return {350, 200};
         case Screen::Rank:
             return {360, 300};
+        case Screen::None:  // never drawn
+            break;
     }
     return {0, 0};
 }
@@ -50,6 +52,8 @@ Colour Background(Screen s) {
             return MakeColour(0, 55, 30);
         case Screen::Rank:
             return MakeColour(90, 60, 20);
+        case Screen::None:  // never drawn
+            break;
     }
     return 0;
 }

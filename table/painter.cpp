@@ -36,6 +36,8 @@ Bitmap PaintGame(const TableView& v) {
         case Screen::Rank:
             PaintRank(c, v);
             break;
+        case Screen::None:  // never drawn
+            break;
     }
     return frame;
 }

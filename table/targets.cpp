@@ -54,6 +54,8 @@ std::vector<Target> TargetsOf(const TableView& v) {
         case Screen::Rank:
             t.push_back({L::kRankButton, Action::ConfirmRank});
             break;
+        case Screen::None:  // never drawn
+            break;
     }
     return t;
 }

@@ -17,15 +17,15 @@ PictureSize HandPictureSize(const Rect& hintRect) {
 
 HintState::HintState() {
     moveSpots_.fill(Point{60, 80});
-    moveSpots_[0] = Point{60, 60};
-    moveSpots_[16] = Point{60, 60};
-    moveSpots_[13] = Point{60, 61};
+    moveSpots_[kPopupButton] = Point{60, 60};
+    moveSpots_[kPlayAgainButton] = Point{60, 60};
+    moveSpots_[kDealButton] = Point{60, 61};
     markers_.fill(kNoPoint);
     previousMarkers_.fill(Point{0, 0});
 }
 
 Point HintState::MoveSpot(int position) const {
-    if (position < 0 || position >= kSignaturePositions) {
+    if (position < 0 || position >= kSignatureLength) {
         return kNoPoint;
     }
     return moveSpots_[static_cast<size_t>(position)];
@@ -52,7 +52,7 @@ void HintState::ShowMoves(const MoveList& moves, const Rect& hintRect, Point dec
                 markers_[0] = Point{static_cast<int32_t>(std::clamp(x, -kLimit, kLimit)),
                                     static_cast<int32_t>(std::clamp(y, -kLimit, kLimit))};
             }
-        } else if (code >= 0 && code < kSignaturePositions) {
+        } else if (code >= 0 && code < kSignatureLength) {
             markers_[0] = moveSpots_[static_cast<size_t>(code)];
         }
     }
@@ -69,7 +69,8 @@ HintPaint HintState::Paint(const Rect& hintRect, bool alwaysHint) {
         return paint;
     }
 
-    const size_t buttons = std::min<size_t>(signature_.size(), kButtonPositions);
+    const size_t buttons =
+        std::min<size_t>(signature_.size(), static_cast<size_t>(kLastScreenButton) + 1);
     for (size_t i = 0; i < buttons; ++i) {
         if (signature_[i] == 'X') {
             paint.probe = static_cast<int>(i);

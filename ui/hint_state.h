@@ -3,10 +3,11 @@
 // which paints a marker appears.
 //
 // A paint draws, over the skin, the captured picture of the first screen button the signature
-// shows (positions 0 to 16), or else the game's main region scaled down, then the marker icon.
-// With "always hint" off a marker shows in exactly one paint. With it on, a marker that changed
-// shows in every other paint (the 1st, 3rd, 5th and 7th after ShowMoves) and is gone from the
-// 8th; ShowMoves with an unchanged marker restarts the count but keeps the blink phase.
+// shows (positions 0 to kLastScreenButton), or else the game's main region scaled down, then
+// the marker icon. With "always hint" off a marker shows in exactly one paint. With it on, a
+// marker that changed shows in every other paint (the 1st, 3rd, 5th and 7th after ShowMoves)
+// and is gone from the 8th; ShowMoves with an unchanged marker restarts the count but keeps the
+// blink phase.
 #pragma once
 
 #include <array>
@@ -17,11 +18,10 @@
 
 #include "core/geometry.h"
 #include "engine/game_model.h"
+#include "engine/signature.h"
 
 namespace vw::ui {
 
-inline constexpr int kSignaturePositions = 26;
-inline constexpr int kButtonPositions = 17;  // positions 0..16 are screen buttons
 inline constexpr int kMarkerSlots = 5;
 // The main region is drawn at (1, 6), each side limited on its own to these sizes.
 inline constexpr int32_t kHandPictureMaxWidth = 210;
@@ -73,7 +73,7 @@ class HintState {
 
   private:
     std::string signature_;
-    std::array<Point, kSignaturePositions> moveSpots_;
+    std::array<Point, kSignatureLength> moveSpots_;
     std::array<Point, kMarkerSlots> markers_;
     std::array<Point, kMarkerSlots> previousMarkers_;
     bool blinkPhase_ = false;  // markers are drawn while false (with "always hint" on)

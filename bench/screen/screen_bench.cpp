@@ -17,6 +17,7 @@
 
 #include "desktop/program_templates.h"
 #include "engine/game_model.h"
+#include "engine/signature.h"
 #include "platform/sim/picture_source.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/virtual_clock.h"
@@ -53,10 +54,12 @@ struct HandWorld {
         files.rankFile = std::filesystem::temp_directory_path() / "velloway-bench-rank.bmp";
         reader = std::make_unique<screen::GameScreen>(desktop, clock, model, settings, templates,
                                                       random, files);
-        for (int i = 0; i < 8 && reader->screenType() != 7; ++i)
+        for (int i = 0; i < 8 && reader->screenType() != ScreenType::Hand; ++i)
             reader->ReadScreen();
     }
-    bool Ready() const { return reader->screenType() == 7 && reader->locator().AnchorKnown(); }
+    bool Ready() const {
+        return reader->screenType() == ScreenType::Hand && reader->locator().AnchorKnown();
+    }
     Rect Box(const Rect& relative) const {
         return screen::Offset(relative, Point{reader->originX(), reader->originY()});
     }
@@ -82,7 +85,8 @@ void BM_ReadScreenTick(benchmark::State& state) {
         signature = w.reader->ReadScreen();
         benchmark::DoNotOptimize(signature);
     }
-    if (w.reader->screenType() != 7 || w.model.handCards.size() != 5 || signature[18] != 'X')
+    if (w.reader->screenType() != ScreenType::Hand || w.model.handCards.size() != 5 ||
+        signature[kDrawButton] != 'X')
         state.SkipWithError("the hand screen was not read");
 }
 BENCHMARK(BM_ReadScreenTick)->Unit(benchmark::kMicrosecond);

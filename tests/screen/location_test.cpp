@@ -31,11 +31,11 @@ TEST_F(LocationTest, RotationFindsTheAnchorWithinSixStepsThenTracksIt) {
     for (int phase = 1; phase <= 3; ++phase) {
         EXPECT_FALSE(screen.FindGame());
         EXPECT_EQ(screen.locator().SearchPhase(), phase);
-        EXPECT_EQ(screen.screenType(), 0);
+        EXPECT_EQ(screen.screenType(), ScreenType::None);
         EXPECT_FALSE(screen.HasGameArea());
     }
     ASSERT_TRUE(screen.FindGame());
-    EXPECT_EQ(screen.screenType(), 1);
+    EXPECT_EQ(screen.screenType(), ScreenType::Welcome);
     EXPECT_EQ(screen.originX(), 800);
     EXPECT_EQ(screen.originY(), 600);
     EXPECT_TRUE(screen.HasGameArea());
@@ -73,7 +73,7 @@ TEST_F(LocationTest, AnAnchorAcrossTheQuarterBordersIsFoundByACentreStrip) {
     Show();
     screen.FindGame();  // tracking is lost
     EXPECT_EQ(Locate(), 6);
-    EXPECT_EQ(screen.screenType(), 7);
+    EXPECT_EQ(screen.screenType(), ScreenType::Hand);
 }
 
 TEST_F(LocationTest, AResizeDropsTrackingInThatVeryStep) {
@@ -109,7 +109,7 @@ TEST_F(LocationTest, PlayAgainColourChecksDecideBetweenScreenEightAndScreenOne) 
         // A fresh reader: its first step searches the top-left quarter, which holds both.
         GameScreen fresh{world.desktop, world.clock, model, settings, templates, random};
         ASSERT_TRUE(fresh.FindGame());
-        EXPECT_EQ(fresh.screenType(), c.screenType);
+        EXPECT_EQ(ScreenNumber(fresh.screenType()), c.screenType);
         EXPECT_EQ(fresh.originX(), c.screenType == 8 ? 100 : 300);
     }
 }
@@ -121,7 +121,7 @@ TEST_F(LocationTest, BlackBandAndTheUpperMarkAlsoConfirmScreenEight) {
     page.FillRect({a.x + 20, a.y - 23, a.x + 30, a.y - 14}, MakeColour(240, 170, 30));
     Show();
     ASSERT_EQ(Locate(), 1);
-    EXPECT_EQ(screen.screenType(), 8);
+    EXPECT_EQ(screen.screenType(), ScreenType::PlayAgain);
 }
 
 TEST_F(LocationTest, AFailedEdgeIsNotReplacedByTheOtherEdgeTemplates) {
@@ -137,7 +137,7 @@ TEST_F(LocationTest, AFailedEdgeIsNotReplacedByTheOtherEdgeTemplates) {
     page.FillRect({90, 80, 110, 120}, testing::kWhite);
     Show();
     ASSERT_GT(Locate(), 0);
-    EXPECT_EQ(screen.screenType(), 8);
+    EXPECT_EQ(screen.screenType(), ScreenType::PlayAgain);
     EXPECT_EQ(screen.originY(), 250);
 }
 
@@ -150,7 +150,7 @@ TEST_F(LocationTest, StandsBackWhileThePrimaryButtonIsHeld) {
     Show();
     world.desktop.SetKeyState(platform::kVkLeftButton, true);
     EXPECT_TRUE(screen.FindGame());
-    EXPECT_EQ(screen.screenType(), 0);
+    EXPECT_EQ(screen.screenType(), ScreenType::None);
     EXPECT_EQ(screen.originX(), 200);
     EXPECT_EQ(screen.probeRect()[1], rect1);
     world.desktop.SetKeyState(platform::kVkLeftButton, false);

@@ -38,7 +38,7 @@ class MatchToleranceTest : public testing::ToleranceTest {
         screen = MakeScreen();
         ShowPicture(picture);
         for (int step = 0; step < 6; ++step) {
-            if (screen->FindGame() && screen->screenType() == screenType &&
+            if (screen->FindGame() && ScreenNumber(screen->screenType()) == screenType &&
                 screen->originX() == Origin().x && screen->originY() == Origin().y)
                 return true;
         }

@@ -76,7 +76,7 @@ TEST_F(PlayMovesTest, ClicksAroundTheTargetOnlyWhereTheScreenHasTargets) {
     Put(157, {500, 150});
     Show();
     ASSERT_GT(Locate(), 0);
-    ASSERT_EQ(screen.screenType(), 7);
+    ASSERT_EQ(screen.screenType(), ScreenType::Hand);
     for (const Point none : {Point{0, 0}, Point{-1, -1}}) {
         model.decisionTarget.Store(none);
         EXPECT_TRUE(screen.PlayMoves({kTargetMove}));

@@ -71,10 +71,10 @@ class ReadingTest : public ::testing::Test {
         std::string signature;
         for (int step = 0; step < 8; ++step) {
             signature = screen->ReadScreen();
-            if (screen->screenType() != 0)
+            if (screen->screenType() != ScreenType::None)
                 break;
         }
-        EXPECT_EQ(screen->screenType(), table::ScreenNumber(view.screen));
+        EXPECT_EQ(screen->screenType(), view.screen);
         return signature;
     }
     // Shows a view and reads it.

@@ -174,7 +174,7 @@ TEST_F(SignatureTest, HoldingThePrimaryButtonReturnsThePreviousSignatureUnread) 
     Show(done);
     world.desktop.SetKeyState(platform::kVkLeftButton, true);
     EXPECT_EQ(screen->ReadScreen(), hand);
-    EXPECT_EQ(screen->screenType(), 0);
+    EXPECT_EQ(screen->screenType(), ScreenType::None);
     EXPECT_EQ(screen->ReadScreen(), hand);
     EXPECT_EQ(model.handCards.size(), cards.size());
     EXPECT_EQ(model.handCards[0].rank, cards[0].rank);

@@ -74,7 +74,7 @@ TEST_F(TableScreensTest, RecognisesEveryScreenAtItsOriginAndFindsItsElements) {
             for (int step = 0; step < 6 && !found; ++step)
                 found = screen.FindGame();
             ASSERT_TRUE(found);
-            EXPECT_EQ(screen.screenType(), table::ScreenNumber(c.screen));
+            EXPECT_EQ(screen.screenType(), c.screen);
             const Point origin = page.GameToWindow(table::layout::OriginInFrame(c.screen));
             EXPECT_EQ(screen.originX(), origin.x);
             EXPECT_EQ(screen.originY(), origin.y);
@@ -101,7 +101,7 @@ TEST_F(TableScreensTest, AClickOnTheWelcomeButtonStartsTheGame) {
     for (int step = 0; step < 6 && !found; ++step)
         found = screen.FindGame();
     ASSERT_TRUE(found);
-    ASSERT_EQ(screen.screenType(), 1);
+    ASSERT_EQ(screen.screenType(), ScreenType::Welcome);
     ASSERT_EQ(screen.ProbePos1(), 'X');
     model.autoPlayActive = true;
     EXPECT_TRUE(screen.PlayMoves({1}));
@@ -111,7 +111,7 @@ TEST_F(TableScreensTest, AClickOnTheWelcomeButtonStartsTheGame) {
     for (int step = 0; step < 7 && !found; ++step)
         found = screen.FindGame();
     ASSERT_TRUE(found);
-    EXPECT_EQ(screen.screenType(), 7);
+    EXPECT_EQ(screen.screenType(), ScreenType::Hand);
     EXPECT_EQ((Point{screen.originX(), screen.originY()}), practice.OriginInWindow());
 }
 

@@ -30,9 +30,9 @@ class ToleranceTest : public ReadingTest {
         screen = MakeScreen();
         Show(v);
         for (int step = 0; step < 7; ++step)
-            if (screen->FindGame() && screen->screenType() == table::ScreenNumber(v.screen))
+            if (screen->FindGame() && screen->screenType() == v.screen)
                 break;
-        ASSERT_EQ(screen->screenType(), table::ScreenNumber(v.screen));
+        ASSERT_EQ(screen->screenType(), v.screen);
         ASSERT_EQ(screen->originX(), Origin().x);
         ASSERT_EQ(screen->originY(), Origin().y);
     }

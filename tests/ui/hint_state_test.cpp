@@ -13,7 +13,7 @@ constexpr Rect kWideRegion{100, 200, 863, 618};
 constexpr Rect kSmallRegion{40, 30, 139, 79};  // 100 x 50
 
 std::string SignatureWith(std::initializer_list<int> positions) {
-    std::string text(kSignaturePositions, '.');
+    std::string text(kSignatureLength, '.');
     for (int p : positions)
         text[static_cast<size_t>(p)] = 'X';
     return text;
@@ -21,7 +21,7 @@ std::string SignatureWith(std::initializer_list<int> positions) {
 
 TEST(HintState, MoveSpotsPlaceButtonsAndTheDrawButton) {
     HintState state;
-    for (int i = 0; i < kSignaturePositions; ++i) {
+    for (int i = 0; i < kSignatureLength; ++i) {
         const Point expected = i == 0 || i == 16 ? Point{60, 60}
                                : i == 13         ? Point{60, 61}
                                                  : Point{60, 80};

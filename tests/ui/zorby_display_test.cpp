@@ -20,7 +20,7 @@ constexpr Colour kWhite = 0xFFFFFF;
 constexpr Rect kWideRegion{100, 200, 863, 618};  // 764 x 419
 
 std::string SignatureWith(std::initializer_list<int> positions) {
-    std::string text(kSignaturePositions, '.');
+    std::string text(kSignatureLength, '.');
     for (int p : positions)
         text[static_cast<size_t>(p)] = 'X';
     return text;

@@ -209,8 +209,8 @@ ReplayResult RunReplay(const ReplayOptions& options, std::ostream& out, std::ost
 
         if (options.verbose) {
             out << "tick " << tick << " " << Clock(world.clock.Ticks() - kStartTicks) << " screen "
-                << world.screen.screenType() << " " << signature << " moves " << MovesText(moves)
-                << " clicks " << clicks << '\n';
+                << ScreenNumber(world.screen.screenType()) << " " << signature << " moves "
+                << MovesText(moves) << " clicks " << clicks << '\n';
         }
         const std::string log = events.str();
         bool progress = false;
