@@ -2,12 +2,13 @@
 
 namespace vw::app {
 
-std::optional<platform::Size> AdaptedWindowSize(int dpi, int skinWidth, int skinHeight) {
-    if (dpi <= 96) {
+std::optional<platform::Size> AdaptedWindowSize(platform::Dpi dpi, int skinWidth, int skinHeight) {
+    const int d = (dpi.horizontal + dpi.vertical) / 2;
+    if (d <= 96) {
         return std::nullopt;
     }
     // Factors in hundredths, so that the truncation is exact (328 x 1.18 is 387, not 386.99).
-    const int heightPercent = dpi > 144 ? 139 : dpi > 120 ? 121 : 118;
+    const int heightPercent = d > 144 ? 139 : d > 120 ? 121 : 118;
     return platform::Size{skinWidth * 103 / 100, skinHeight * heightPercent / 100};
 }
 

@@ -14,9 +14,10 @@ namespace vw::app {
 inline constexpr Rect kAdaptedHintDisplay{8, 11, 8 + 220, 11 + 180};
 
 // The window size (frame included) for a screen of `dpi` dots per inch and a skin of
-// skinWidth x skinHeight pixels: nothing at 96 or less (the window keeps the size the skin
-// gives it), otherwise 1.03 times the skin's width and 1.18, 1.21 (above 120) or 1.39 (above
-// 144) times its height, truncated.
-std::optional<platform::Size> AdaptedWindowSize(int dpi, int skinWidth, int skinHeight);
+// skinWidth x skinHeight pixels. The resolution is the average of the horizontal and vertical
+// figures, in whole numbers: nothing at 96 or less (the window keeps the size the skin gives
+// it), otherwise 1.03 times the skin's width and 1.18, 1.21 (above 120) or 1.39 (above 144)
+// times its height, truncated.
+std::optional<platform::Size> AdaptedWindowSize(platform::Dpi dpi, int skinWidth, int skinHeight);
 
 }  // namespace vw::app

@@ -18,8 +18,16 @@ struct Size {
     friend bool operator==(const Size&, const Size&) = default;
 };
 
+// The screen's logical dots per inch, across and down: the figure the desktop scales its text
+// by, which is not necessarily what the monitor measures.
+struct Dpi {
+    int horizontal = 96;
+    int vertical = 96;
+    friend bool operator==(const Dpi&, const Dpi&) = default;
+};
+
 class Desktop {
-public:
+  public:
     virtual ~Desktop() = default;
 
     // --- windows -------------------------------------------------------------------------
@@ -62,7 +70,7 @@ public:
     // Whether the user swapped the primary and secondary mouse buttons.
     virtual bool ButtonsSwapped() = 0;
     virtual Size PrimaryScreenSize() = 0;
-    virtual int DotsPerInch() = 0;
+    virtual Dpi DotsPerInch() = 0;
     // A modal message box with one OK button.
     virtual void MessageBox(const std::string& text, const std::string& caption) = 0;
 };

@@ -94,7 +94,7 @@ class SimDesktop : public Desktop, private TimeListener {
     // Holds a key or mouse button (virtual key) down, or lets it go, without delivering it.
     void SetKeyState(uint16_t virtualKey, bool down);
     void SetButtonsSwapped(bool swapped) { buttonsSwapped_ = swapped; }
-    void SetDotsPerInch(int dpi) { dpi_ = dpi; }
+    void SetDotsPerInch(Dpi dpi) { dpi_ = dpi; }
 
     // --- what happened ----------------------------------------------------------------------
     // The records, oldest first. When the log is full the older half is dropped, so it never
@@ -130,7 +130,7 @@ class SimDesktop : public Desktop, private TimeListener {
     bool IsKeyDown(uint16_t virtualKey) override;
     bool ButtonsSwapped() override { return buttonsSwapped_; }
     Size PrimaryScreenSize() override { return screen_; }
-    int DotsPerInch() override { return dpi_; }
+    Dpi DotsPerInch() override { return dpi_; }
     void MessageBox(const std::string& text, const std::string& caption) override;
 
   private:
@@ -167,7 +167,7 @@ class SimDesktop : public Desktop, private TimeListener {
     std::array<bool, 256> keys_{};
     bool buttonsSwapped_ = false;
     bool activationRefused_ = false;
-    int dpi_ = 96;
+    Dpi dpi_;
     Colour background_ = MakeColour(0x3A, 0x6E, 0xA5);
     std::vector<LogEntry> log_;
     size_t logLimit_ = kDefaultLogLimit;

@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <thread>
@@ -16,6 +15,7 @@
 #include "platform/x11/image_convert.h"
 #include "platform/x11/keys.h"
 #include "platform/x11/properties.h"
+#include "platform/x11/screen_dpi.h"
 #include "platform/x11/shm_capture.h"
 
 // Xlib's RootWindow macro would swallow the interface's operation of the same name.
@@ -601,11 +601,8 @@ Size X11Desktop::PrimaryScreenSize() {
     return s_->RootSize();
 }
 
-int X11Desktop::DotsPerInch() {
-    const int mm = DisplayWidthMM(s_->display, s_->screen);
-    if (mm <= 0)
-        return 96;
-    return static_cast<int>(std::lround(DisplayWidth(s_->display, s_->screen) * 25.4 / mm));
+Dpi X11Desktop::DotsPerInch() {
+    return ScreenDotsPerInch(s_->display, s_->screen);
 }
 
 void X11Desktop::MessageBox(const std::string& text, const std::string& caption) {

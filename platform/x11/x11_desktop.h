@@ -56,7 +56,8 @@ class X11Desktop : public Desktop {
     bool IsKeyDown(uint16_t virtualKey) override;
     bool ButtonsSwapped() override;
     Size PrimaryScreenSize() override;
-    int DotsPerInch() override;
+    // Xft.dpi when the desktop publishes it, else the screen's size (screen_dpi.h).
+    Dpi DotsPerInch() override;
     void MessageBox(const std::string& text, const std::string& caption) override;
 
   private:

@@ -16,11 +16,22 @@ namespace {
 using WindowSizeTest = MainWindowTest;
 using TrayTest = MainWindowTest;
 
-TEST_F(WindowSizeTest, FollowsTheScreensDotsPerInch) {
+// The resolution the display was started with (VW_EXPECTED_DPI, set by the test's command).
+int ExpectedDpi() {
     const char* expected = std::getenv("VW_EXPECTED_DPI");
-    ASSERT_NE(expected, nullptr) << "run through with_display.sh --dpi N";
-    const int dpi = std::atoi(expected);
-    ASSERT_EQ(desktop->DotsPerInch(), dpi);
+    return expected != nullptr ? std::atoi(expected) : 0;
+}
+
+TEST_F(WindowSizeTest, FollowsTheScreensDotsPerInch) {
+    const int dpi = ExpectedDpi();
+    ASSERT_NE(dpi, 0) << "run through with_display.sh with VW_EXPECTED_DPI set";
+    // From Xft.dpi when the display publishes it, else from the screen's size, where across and
+    // down may differ by rounding (Xvfb at 192 is 192 across and 193 down); their average counts.
+    const platform::Dpi reported = desktop->DotsPerInch();
+    ASSERT_NEAR(reported.horizontal, dpi, 1);
+    ASSERT_NEAR(reported.vertical, dpi, 1);
+    ASSERT_EQ((reported.horizontal + reported.vertical) / 2, dpi);
+
 
     CBaseTemplateDlg& w = Open();
     if (dpi == 96) {
@@ -30,7 +41,7 @@ TEST_F(WindowSizeTest, FollowsTheScreensDotsPerInch) {
         return;
     }
     // Frame included, as the desktop reports windows.
-    const int height = dpi == 120 ? 387 : dpi == 144 ? 396 : 455;
+    const int height = dpi <= 120 ? 387 : dpi <= 144 ? 396 : 455;
     PumpUntil([&] {
         const Rect r = FrameRect();
         return r.right - r.left == 233 && r.bottom - r.top == height;
@@ -46,9 +57,8 @@ TEST_F(WindowSizeTest, FollowsTheScreensDotsPerInch) {
 // set for the screen's resolution keeps its whole size, frame included, through such a change,
 // and when the frame changes back.
 TEST_F(WindowSizeTest, KeepsTheAdaptedSizeWhenTheFrameChangesAfterShowing) {
-    const char* expected = std::getenv("VW_EXPECTED_DPI");
-    ASSERT_NE(expected, nullptr) << "run through with_display.sh --dpi N";
-    if (std::atoi(expected) == 96)
+    ASSERT_NE(ExpectedDpi(), 0) << "run through with_display.sh with VW_EXPECTED_DPI set";
+    if (ExpectedDpi() == 96)
         GTEST_SKIP() << "at 96 dots per inch the window keeps the skin's client size";
 
     CBaseTemplateDlg& w = Open();

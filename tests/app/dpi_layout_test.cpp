@@ -5,24 +5,26 @@
 namespace vw::app {
 namespace {
 
-TEST(AdaptedWindowSizeTest, StepsByResolutionForTheShippedSkin) {
+using platform::Dpi;
+using platform::Size;
+
+TEST(AdaptedWindowSizeTest, StepsByTheAverageResolutionForTheShippedSkin) {
     struct Case {
-        int dpi;
-        std::optional<platform::Size> size;
+        Dpi dpi;
+        std::optional<Size> size;
     };
     const Case cases[] = {
-        {72, std::nullopt},
-        {96, std::nullopt},
-        {97, platform::Size{233, 387}},
-        {120, platform::Size{233, 387}},
-        {121, platform::Size{233, 396}},
-        {144, platform::Size{233, 396}},
-        {145, platform::Size{233, 455}},
-        {192, platform::Size{233, 455}},
-        {480, platform::Size{233, 455}},
+        {{72, 72}, std::nullopt},     {{96, 96}, std::nullopt},
+        {{97, 96}, std::nullopt},  // (97 + 96) / 2 is 96 in whole numbers
+        {{97, 97}, Size{233, 387}},   {{100, 100}, Size{233, 387}},
+        {{110, 110}, Size{233, 387}}, {{120, 120}, Size{233, 387}},
+        {{120, 123}, Size{233, 396}},  // across and down differ: their average counts
+        {{144, 144}, Size{233, 396}}, {{145, 145}, Size{233, 455}},
+        {{192, 192}, Size{233, 455}}, {{480, 480}, Size{233, 455}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(AdaptedWindowSize(c.dpi, 227, 328), c.size) << c.dpi << " dpi";
+        EXPECT_EQ(AdaptedWindowSize(c.dpi, 227, 328), c.size)
+            << c.dpi.horizontal << " x " << c.dpi.vertical << " dpi";
     }
 }
 

@@ -31,7 +31,7 @@ TEST_F(MainWindowTest, StartUpShowsTheCountersAndTheHeartbeatStartsSearching) {
 }
 
 TEST_F(MainWindowTest, LayoutAtNinetySixDotsPerInch) {
-    if (desktop->DotsPerInch() != 96) {
+    if (desktop->DotsPerInch() != platform::Dpi{96, 96}) {
         GTEST_SKIP() << "the other resolutions have tests of their own";
     }
     CBaseTemplateDlg& w = Open();

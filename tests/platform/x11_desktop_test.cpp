@@ -5,7 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "test_window_process.h"
 
@@ -13,6 +17,8 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+
+#include "platform/x11/screen_dpi.h"
 #undef RootWindow
 
 namespace vw::platform::x11 {
@@ -232,7 +238,7 @@ TEST_F(X11DesktopTest, ControlZeroReachesTheForegroundWindow) {
 
 TEST_F(X11DesktopTest, ScreenFiguresAndSwappedButtons) {
     EXPECT_EQ(desktop->PrimaryScreenSize(), (Size{1280, 1024}));
-    EXPECT_EQ(desktop->DotsPerInch(), 96);
+    EXPECT_EQ(desktop->DotsPerInch(), (Dpi{96, 96}));
     Rect root;
     ASSERT_TRUE(desktop->WindowRect(desktop->RootWindow(), &root));
     EXPECT_EQ(root, (Rect{0, 0, 1280, 1024}));
@@ -250,6 +256,86 @@ TEST_F(X11DesktopTest, ScreenFiguresAndSwappedButtons) {
     XSetPointerMapping(display, map, n);
     XSync(display, False);
     EXPECT_FALSE(desktop->ButtonsSwapped());
+}
+
+TEST(XftDpiFromResources, ReadsTheEntryAsTheResourceManagerMatchesIt) {
+    struct Case {
+        const char* resources;
+        std::optional<int> dpi;
+    };
+    const Case cases[] = {
+        {"Xft.dpi:\t120\n", 120},
+        {"Xft.antialias:\t1\nXft.dpi: 96\nXft.hinting: 1\n", 96},
+        {"Xft.dpi: 144.5\n", 145},   // rounded
+        {"Xft.dpi: 120dpi\n", 120},  // a leading number, as the toolkits read it
+        {"Xft*dpi: 110\n", 110},     // loose bindings match
+        {"*dpi: 130\n", 130},
+        {"Xft.dpi: 96\nXft.dpi: 192\n", 192},  // the last entry wins
+        {"xterm*dpi: 200\n", std::nullopt},    // another program's
+        {"! Xft.dpi: 120\n", std::nullopt},    // a comment
+        {"Xft.dpi:\n", std::nullopt},
+        {"Xft.dpi: big\n", std::nullopt},
+        {"Xft.dpi: 0\n", std::nullopt},
+        {"Xft.dpi: 0.4\n", std::nullopt},
+        {"Xft.dpi: -96\n", std::nullopt},
+        {"Xft.dpi: 1e9\n", std::nullopt},
+        {"Xft.dpi: nan\n", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(XftDpiFromResources(c.resources), c.dpi) << c.resources;
+    }
+}
+
+// The desktop's text scaling, published as Xft.dpi on the root window, comes before the
+// screen's size in millimetres; without a usable entry the screen's size counts, across and
+// down on their own.
+TEST_F(X11DesktopTest, DotsPerInchFollowXftDpiElseTheScreenSize) {
+    const Window root = DefaultRootWindow(display);
+    const int screen = DefaultScreen(display);
+    const auto perInch = [](int pixels, int mm) {
+        return static_cast<int>(std::lround(pixels * 25.4 / mm));
+    };
+    const Dpi bySize{perInch(DisplayWidth(display, screen), DisplayWidthMM(display, screen)),
+                     perInch(DisplayHeight(display, screen), DisplayHeightMM(display, screen))};
+
+    // Whatever the display holds now is put back afterwards.
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    ASSERT_EQ(XGetWindowProperty(display, root, XA_RESOURCE_MANAGER, 0, 1 << 20, False, XA_STRING,
+                                 &type, &format, &count, &after, &data),
+              Success);
+    const std::optional<std::string> saved =
+        type == XA_STRING
+            ? std::optional<std::string>(std::string(reinterpret_cast<const char*>(data), count))
+            : std::nullopt;
+    if (data != nullptr)
+        XFree(data);
+    const auto publish = [&](const std::optional<std::string>& text) {
+        if (text) {
+            XChangeProperty(display, root, XA_RESOURCE_MANAGER, XA_STRING, 8, PropModeReplace,
+                            reinterpret_cast<const unsigned char*>(text->data()),
+                            static_cast<int>(text->size()));
+        } else {
+            XDeleteProperty(display, root, XA_RESOURCE_MANAGER);
+        }
+        XSync(display, False);
+    };
+
+    const std::pair<std::optional<std::string>, Dpi> cases[] = {
+        {"Xft.antialias:\t1\nXft.dpi:\t120\n", Dpi{120, 120}},
+        {"Xft.dpi:\t192\n", Dpi{192, 192}},  // read afresh: a change shows at once
+        {"Xft.dpi:\tnone\n", bySize},
+        {"Xft.hinting:\t1\n", bySize},
+        {std::nullopt, bySize},
+    };
+    for (const auto& [resources, expected] : cases) {
+        publish(resources);
+        EXPECT_EQ(desktop->DotsPerInch(), expected) << resources.value_or("(no property)");
+    }
+    publish(saved);
 }
 
 TEST_F(X11DesktopTest, AWindowManagerWithoutEwmhIsNamedInTheError) {
