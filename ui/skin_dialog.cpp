@@ -52,9 +52,8 @@ CSkinDialog::CSkinDialog(wxWindow* parent, wxWindowID id, const wxString& title,
     Bind(wxEVT_PAINT, &CSkinDialog::OnPaint, this);
     Bind(wxEVT_SIZE, &CSkinDialog::OnSize, this);
 
-    const wxSize skinSize =
-        skinBitmap_.IsOk() ? skinBitmap_.GetSize() : wxSize(kSkinWidth, kSkinHeight);
-    SetClientSize(skinSize);
+    skinSize_ = skinBitmap_.IsOk() ? skinBitmap_.GetSize() : wxSize(kSkinWidth, kSkinHeight);
+    SetClientSize(skinSize_);
     ReadLayout();
 }
 
@@ -113,6 +112,16 @@ void CSkinDialog::SetFont(const std::string& face, int pointSize, bool bold, boo
     textFont_.emplace(info);
 }
 
+void CSkinDialog::SetExpanded(bool expanded) {
+    expanded_ = expanded;
+    ReadLayout();
+}
+
+void CSkinDialog::SetCollapseHeight(int height) {
+    collapseHeight_ = height;
+    ReadLayout();
+}
+
 void CSkinDialog::RefreshRankPicture() {
     RefreshRect(wxRect(140, 198, 95, 27), true);
 }
@@ -123,7 +132,8 @@ void CSkinDialog::ReadLayout() {
         return;
     }
     clientSize_ = size;
-    textRects_ = StatusTextRects(size.GetWidth(), size.GetHeight());
+    textRects_ = SkinStatusTextRects(size.GetWidth(), size.GetHeight(), skinSize_.GetWidth(),
+                                     skinSize_.GetHeight(), expanded_ ? 0 : -collapseHeight_);
 }
 
 void CSkinDialog::OnSize(wxSizeEvent& event) {
@@ -137,15 +147,42 @@ void CSkinDialog::OnPaint(wxPaintEvent&) {
     PaintTo(dc);
 }
 
-void CSkinDialog::PaintTo(wxDC& dc) {
-    // The skin; whatever it does not cover stays black.
-    const wxSize size = GetClientSize();
+// The skin at its place. Where the client area reaches beyond it (a window manager's frame
+// that leaves more room than the skin fills), the skin's last column and last row are drawn
+// out to the edges, so that its border and bottom strip go on instead of ending in a band of
+// another colour. Without a skin the client area is black.
+void CSkinDialog::PaintSkin(wxDC& dc, const wxSize& client) {
     dc.SetPen(*wxTRANSPARENT_PEN);
     dc.SetBrush(*wxBLACK_BRUSH);
-    dc.DrawRectangle(0, 0, size.GetWidth(), size.GetHeight());
-    if (skinBitmap_.IsOk()) {
-        dc.DrawBitmap(skinBitmap_, 0, expanded_ ? 0 : -collapseHeight_, false);
+    dc.DrawRectangle(0, 0, client.GetWidth(), client.GetHeight());
+    if (!skinBitmap_.IsOk()) {
+        return;
     }
+    const int top = expanded_ ? 0 : -collapseHeight_;
+    const int w = skinBitmap_.GetWidth();
+    const int h = skinBitmap_.GetHeight();
+    dc.DrawBitmap(skinBitmap_, 0, top, false);
+    const int extraWidth = client.GetWidth() - w;
+    const int extraHeight = client.GetHeight() - (top + h);
+    const auto stretched = [this](const wxRect& strip, int width, int height) {
+        return wxBitmap(skinBitmap_.GetSubBitmap(strip).ConvertToImage().Scale(
+                            width, height, wxIMAGE_QUALITY_NEAREST),
+                        24);
+    };
+    if (extraWidth > 0) {
+        dc.DrawBitmap(stretched(wxRect(w - 1, 0, 1, h), extraWidth, h), w, top, false);
+    }
+    if (extraHeight > 0) {
+        dc.DrawBitmap(stretched(wxRect(0, h - 1, w, 1), w, extraHeight), 0, top + h, false);
+    }
+    if (extraWidth > 0 && extraHeight > 0) {
+        dc.DrawBitmap(stretched(wxRect(w - 1, h - 1, 1, 1), extraWidth, extraHeight), w, top + h,
+                      false);
+    }
+}
+
+void CSkinDialog::PaintTo(wxDC& dc) {
+    PaintSkin(dc, GetClientSize());
 
     if (!textFont_) {
         SetFont("Arial", 10, false, false);

@@ -5,7 +5,8 @@
 // The main window derives from it (a frame, so that it can carry a menu bar), lays the
 // buttons out and collapses or expands the window; this class paints and keeps the status
 // texts. Slots: 0 state text, 1 elapsed auto-play time, 2 spins, 3 wins, 4 coins; slot 5 is
-// drawn like the others but nothing fills it.
+// drawn like the others but nothing fills it. The slots sit on the skin wherever the window's
+// frame leaves the client area larger than the skin (SkinStatusTextRects).
 #pragma once
 
 #include <wx/dc.h>
@@ -60,10 +61,11 @@ class CSkinDialog : public wxFrame {
     void SetFont(const std::string& face, int pointSize, bool bold, bool italic);
     const std::optional<wxFont>& TextFont() const { return textFont_; }
 
+    // Both move the skin and so the status rectangles with it.
     bool IsExpanded() const { return expanded_; }
-    void SetExpanded(bool expanded) { expanded_ = expanded; }
+    void SetExpanded(bool expanded);
     int CollapseHeight() const { return collapseHeight_; }
-    void SetCollapseHeight(int height) { collapseHeight_ = height; }
+    void SetCollapseHeight(int height);
 
     // The status rectangles as set by the last size change (all zero before the first).
     const std::array<Rect, kStatusSlotCount>& TextRects() const { return textRects_; }
@@ -83,10 +85,12 @@ class CSkinDialog : public wxFrame {
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
     void ReadLayout();
+    void PaintSkin(wxDC& dc, const wxSize& client);
 
     BitmapLookup lookup_;
     const ScreenPictures* pictures_;
     wxBitmap skinBitmap_;
+    wxSize skinSize_;
     CBitmapBtn* autoPlayButton_ = nullptr;
     CBitmapBtn* playHintButton_ = nullptr;
     CBitmapBtn* showHintButton_ = nullptr;

@@ -1,5 +1,6 @@
 #include "ui/skin_layout.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace vw::ui {
@@ -13,6 +14,13 @@ std::array<Rect, kStatusSlotCount> StatusTextRects(int32_t w, int32_t h) {
         {w - 218, h - 119, w - 116, h - 104},  // 4: coins
         {w - 115, h - 125, w - 5, h - 110},    // 5: unused, drawn like the others
     }};
+}
+
+std::array<Rect, kStatusSlotCount> SkinStatusTextRects(int32_t clientWidth, int32_t clientHeight,
+                                                       int32_t skinWidth, int32_t skinHeight,
+                                                       int32_t skinTop) {
+    return StatusTextRects(std::min(clientWidth, skinWidth),
+                           std::min(clientHeight, skinTop + skinHeight));
 }
 
 int32_t MulDivRound(int32_t a, int32_t b, int32_t c) {

@@ -1,19 +1,27 @@
 // Main-window tests that need a display of their own (see with_display.sh): the window's size
-// at the resolution the display was started with, and the tray icon under a system tray.
+// and its status texts at the resolution the display was started with, and the tray icon under
+// a system tray.
+#include <wx/dcmemory.h>
 #include <wx/taskbar.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <utility>
 
 #include "app/command_ids.h"
 #include "tests/app/frame_extents.h"
 #include "tests/app/main_window_fixture.h"
+#include "ui/skin_ids.h"
+#include "ui/wx_convert.h"
 
 namespace vw::app::testing {
 namespace {
 
 using WindowSizeTest = MainWindowTest;
+using StatusSlotTest = MainWindowTest;
 using TrayTest = MainWindowTest;
 
 // The resolution the display was started with (VW_EXPECTED_DPI, set by the test's command).
@@ -31,7 +39,6 @@ TEST_F(WindowSizeTest, FollowsTheScreensDotsPerInch) {
     ASSERT_NEAR(reported.horizontal, dpi, 1);
     ASSERT_NEAR(reported.vertical, dpi, 1);
     ASSERT_EQ((reported.horizontal + reported.vertical) / 2, dpi);
-
 
     CBaseTemplateDlg& w = Open();
     if (dpi == 96) {
@@ -82,6 +89,113 @@ TEST_F(WindowSizeTest, KeepsTheAdaptedSizeWhenTheFrameChangesAfterShowing) {
         EXPECT_EQ(r.right - r.left, before.right - before.left) << "frame " << extra << " taller";
         EXPECT_EQ(r.bottom - r.top, before.bottom - before.top) << "frame " << extra << " taller";
         EXPECT_EQ(w.GetClientSize().GetHeight(), clientHeight - extra);
+    }
+}
+
+// What one slot's text adds to the screen: the pixels where some colour channel differs clearly
+// from the same window with every slot empty, their bounding box, and the darkest and lightest
+// channel values among them.
+struct Ink {
+    int pixels = 0;
+    wxRect box;
+    int darkest = 255;
+    int lightest = 0;
+};
+
+Ink InkBetween(const wxImage& with, const wxImage& without) {
+    Ink ink;
+    const unsigned char* a = with.GetData();
+    const unsigned char* b = without.GetData();
+    for (int y = 0; y < with.GetHeight(); ++y) {
+        for (int x = 0; x < with.GetWidth(); ++x, a += 3, b += 3) {
+            int difference = 0;
+            for (int c = 0; c < 3; ++c) {
+                difference = std::max(difference, std::abs(a[c] - b[c]));
+            }
+            if (difference < 60)
+                continue;
+            ++ink.pixels;
+            ink.box = ink.pixels == 1 ? wxRect(x, y, 1, 1) : ink.box.Union(wxRect(x, y, 1, 1));
+            ink.darkest = std::min({ink.darkest, int{a[0]}, int{a[1]}, int{a[2]}});
+            ink.lightest = std::max({ink.lightest, int{a[0]}, int{a[1]}, int{a[2]}});
+        }
+    }
+    return ink;
+}
+
+// The first and last rows a text covers when drawn unclipped at (0, 0) in the given font.
+std::pair<int, int> UnclippedInkRows(const wxFont& font, const wxString& text) {
+    wxBitmap bitmap(400, 80, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(*wxWHITE_BRUSH);
+        dc.Clear();
+        dc.SetFont(font);
+        dc.SetTextForeground(*wxBLACK);
+        dc.DrawText(text, 0, 0);
+    }
+    const wxImage image = bitmap.ConvertToImage();
+    int first = -1, last = -1;
+    for (int y = 0; y < image.GetHeight(); ++y) {
+        for (int x = 0; x < image.GetWidth(); ++x) {
+            if (image.GetGreen(x, y) < 196) {
+                first = first < 0 ? y : first;
+                last = y;
+                break;
+            }
+        }
+    }
+    return {first, last};
+}
+
+// Every status text shows whole on the skin, expanded and collapsed: inside its slot, on the
+// bottom strip (slots 0 and 1, black) or the statistics panel (slots 2 to 5, white), with its
+// ascenders and descenders, whatever room the window manager's frame leaves the client area.
+TEST_F(StatusSlotTest, EveryTextIsWholeOnTheSkin) {
+    const std::array<std::string, ui::kStatusSlotCount> texts = {
+        "Monitoring game...", "00:12:34", "Spins: 1234", "Wins: 567", "Coins: 89", "Spins: 0"};
+    CBaseTemplateDlg& w = Open();
+    w.Timers().KillAll();  // the heartbeat would write slot 0 meanwhile
+    const auto showOnly = [&](unsigned shown) {
+        for (unsigned slot = 0; slot < ui::kStatusSlotCount; ++slot) {
+            w.SetStatusText(slot, slot == shown ? texts[slot] : "");
+        }
+        Pump(std::chrono::milliseconds(300));
+        const wxPoint o = w.ClientToScreen(wxPoint(0, 0));
+        const wxSize size = w.GetClientSize();
+        return ui::ToWxImage(desktop->CaptureScreen(
+            Rect{o.x, o.y, o.x + size.GetWidth() - 1, o.y + size.GetHeight() - 1}));
+    };
+
+    for (const bool collapsed : {false, true}) {
+        if (collapsed) {
+            const int height = w.GetClientSize().GetHeight();
+            w.ToggleCollapse();
+            ASSERT_TRUE(PumpUntil([&] { return w.GetClientSize().GetHeight() == height - 232; }));
+        }
+        const wxRect skin(0, 0, ui::kSkinWidth, ui::kSkinHeight - (collapsed ? 232 : 0));
+        const wxImage blank = showOnly(ui::kStatusSlotCount);
+        const unsigned slots = collapsed ? 2 : ui::kStatusSlotCount;
+        for (unsigned slot = 0; slot < slots; ++slot) {
+            SCOPED_TRACE(::testing::Message() << (collapsed ? "collapsed" : "expanded") << ", slot "
+                                              << slot << " \"" << texts[slot] << "\"");
+            const wxImage shot = showOnly(slot);
+            const wxRect rect = ui::ToWxRect(w.TextRects()[slot]);
+            EXPECT_TRUE(skin.Contains(rect)) << "the slot lies on the skin";
+
+            const Ink ink = InkBetween(shot, blank);
+            ASSERT_GT(ink.pixels, 20);
+            EXPECT_TRUE(rect.Contains(ink.box)) << "ink outside the slot";
+            // Nothing cut off: the same rows as the text drawn without a slot around it.
+            const auto [first, last] = UnclippedInkRows(*w.TextFont(), texts[slot]);
+            EXPECT_NEAR(ink.box.GetTop() - rect.GetTop(), first, 1);
+            EXPECT_NEAR(ink.box.GetBottom() - rect.GetTop(), last, 1);
+            if (slot < 2) {
+                EXPECT_LE(ink.darkest, 60) << "black on the bottom strip";
+            } else {
+                EXPECT_GE(ink.lightest, 200) << "white on the statistics panel";
+            }
+        }
     }
 }
 

@@ -177,6 +177,36 @@ TEST_F(SkinDialogTest, PlayAndCollapseButtonsSwitchTheirLooks) {
     EXPECT_EQ(dialog_->CollapseButton().Bitmaps(), kCollapseSet);
 }
 
+// A client area larger than the skin (a window manager's frame that leaves the window more
+// room): the status slots keep their places on the skin, and the skin's last column and row go
+// on to the edges, expanded and collapsed.
+TEST_F(SkinDialogTest, LargerClientAreaKeepsTheSlotsOnTheSkinAndContinuesItsEdges) {
+    const Colour edge = MakeColour(220, 20, 200);
+    Bitmap skin = RowCodedSkin();
+    skin.FillRect(Rect{kSkinWidth - 1, 0, kSkinWidth - 1, kSkinHeight - 1}, edge);
+    Make(skin);
+
+    dialog_->SetClientSize(kSkinWidth + 4, kSkinHeight + 13);
+    ASSERT_TRUE(PumpUntil([this] { return dialog_->GetClientSize().GetHeight() == 341; }));
+    EXPECT_EQ(dialog_->TextRects(), StatusTextRects(kSkinWidth, kSkinHeight));
+    wxImage image = Paint();
+    EXPECT_EQ(PixelAt(image, 3, 200), skin.At(3, 200));
+    for (int y : {328, 335, 340}) {
+        EXPECT_EQ(PixelAt(image, 3, y), skin.At(3, kSkinHeight - 1)) << y;
+        EXPECT_EQ(PixelAt(image, 230, y), edge) << y;
+    }
+    EXPECT_EQ(PixelAt(image, 228, 100), edge);
+
+    dialog_->SetCollapseHeight(kCollapseHeight);
+    dialog_->SetExpanded(false);
+    dialog_->SetClientSize(kSkinWidth + 4, kSkinHeight + 13 - kCollapseHeight);
+    ASSERT_TRUE(PumpUntil([this] { return dialog_->GetClientSize().GetHeight() == 109; }));
+    EXPECT_EQ(dialog_->TextRects()[0], (Rect{9, 77, 152, 94}));
+    image = Paint();
+    EXPECT_EQ(PixelAt(image, 3, 50), skin.At(3, 50 + kCollapseHeight));
+    EXPECT_EQ(PixelAt(image, 3, 100), skin.At(3, kSkinHeight - 1));
+}
+
 TEST_F(SkinDialogTest, RankPictureIsItsTopLeftPartSquashedToElevenRows) {
     const Colour face = MakeColour(10, 200, 30);
     const Colour edge = MakeColour(220, 20, 200);

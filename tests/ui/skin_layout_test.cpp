@@ -21,6 +21,28 @@ TEST(SkinLayout, BottomStripSlotsFollowTheWindowHeight) {
     EXPECT_EQ(collapsed[1], (Rect{168, 79, 227, 94}));
 }
 
+// The slots follow the part of the client area the skin covers: a client area larger than the
+// skin (a frame that leaves the window more room) keeps them on the skin, expanded or collapsed;
+// a smaller one moves them with its edges.
+TEST(SkinLayout, SkinStatusRectanglesFollowThePartTheSkinCovers) {
+    struct Case {
+        int32_t width, height, skinTop;
+        int32_t laidOutWidth, laidOutHeight;
+    };
+    const Case cases[] = {
+        {227, 328, 0, 227, 328},          // the client area is the skin
+        {231, 341, 0, 227, 328},          // larger: the skin's own places
+        {227, 328 - 232, -232, 227, 96},  // collapsed
+        {231, 341 - 232, -232, 227, 96},  // collapsed, larger
+        {227, 320, 0, 227, 320},          // smaller: the client area's edges
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(SkinStatusTextRects(c.width, c.height, 227, 328, c.skinTop),
+                  StatusTextRects(c.laidOutWidth, c.laidOutHeight))
+            << c.width << " x " << c.height << ", skin at " << c.skinTop;
+    }
+}
+
 TEST(SkinLayout, FontHeightRoundsToTheNearestPixel) {
     EXPECT_EQ(FontPixelHeight(10), 13);  // 13.33
     EXPECT_EQ(FontPixelHeight(8), 11);   // 10.67
