@@ -12,4 +12,18 @@ std::optional<platform::Size> AdaptedWindowSize(platform::Dpi dpi, int skinWidth
     return platform::Size{skinWidth * 103 / 100, skinHeight * heightPercent / 100};
 }
 
+bool AdaptedSizeKeeper::ShouldAsk(platform::Size wanted, platform::Size window,
+                                  platform::Size frame) {
+    if (wanted != wanted_ || frame != frame_) {
+        wanted_ = wanted;
+        frame_ = frame;
+        requests_ = 0;
+    }
+    if (window == wanted || requests_ >= kRequestsPerFrame) {
+        return false;
+    }
+    ++requests_;
+    return true;
+}
+
 }  // namespace vw::app

@@ -20,4 +20,26 @@ inline constexpr Rect kAdaptedHintDisplay{8, 11, 8 + 220, 11 + 180};
 // times its height, truncated.
 std::optional<platform::Size> AdaptedWindowSize(platform::Dpi dpi, int skinWidth, int skinHeight);
 
+// Decides when the adapted size is asked for again. The size includes the window manager's
+// frame, which may change after the window is shown (a first estimate, then the real one), and
+// the toolkit then keeps the client area instead of the whole size. Asking again after every
+// change of size would never end under a window manager that refuses the size and answers each
+// request with its own, so each frame gets a few requests only.
+class AdaptedSizeKeeper {
+  public:
+    // Enough for a frame that settles in a step or two, and a refusal ends the asking quickly.
+    static constexpr int kRequestsPerFrame = 3;
+
+    // Whether to ask for `wanted` now, for a window of size `window` whose frame (the whole
+    // window less its client area) is `frame`: yes while they differ, at most
+    // kRequestsPerFrame times for one frame and one wanted size. A new frame or a new wanted
+    // size (collapse, expand) starts the count again.
+    bool ShouldAsk(platform::Size wanted, platform::Size window, platform::Size frame);
+
+  private:
+    platform::Size wanted_;
+    platform::Size frame_;
+    int requests_ = 0;
+};
+
 }  // namespace vw::app

@@ -154,7 +154,9 @@ void CBaseTemplateDlg::AdaptToScreenResolution() {
 // once the window is managed: a window manager may first report an estimate (openbox counts a
 // resize handle that a fixed-size window then does not get) and the real frame a moment later.
 // When the real frame arrives after the window is shown, the toolkit keeps the client area and
-// the whole window changes by the difference; this puts the adapted size back.
+// the whole window changes by the difference; this puts the adapted size back, a few times
+// for each frame (AdaptedSizeKeeper), so that a window manager that refuses the size is not
+// asked for ever.
 void CBaseTemplateDlg::KeepAdaptedSize(wxIdleEvent& event) {
     event.Skip();
     if (!adaptedSize_ || !IsShown() || IsIconized()) {
@@ -164,7 +166,11 @@ void CBaseTemplateDlg::KeepAdaptedSize(wxIdleEvent& event) {
     if (!IsExpanded()) {
         wanted.SetHeight(wanted.GetHeight() - ui::kCollapseHeight);
     }
-    if (GetSize() != wanted) {
+    const wxSize size = GetSize();
+    const wxSize frame = size - GetClientSize();
+    if (sizeKeeper_.ShouldAsk(platform::Size{wanted.GetWidth(), wanted.GetHeight()},
+                              platform::Size{size.GetWidth(), size.GetHeight()},
+                              platform::Size{frame.GetWidth(), frame.GetHeight()})) {
         SetSize(wanted);
     }
 }

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "app/bug_report_dialog.h"
+#include "app/dpi_layout.h"
 #include "app/main_window_parts.h"
 #include "app/tray_icon.h"
 #include "app/wx_timer_host.h"
@@ -129,6 +130,7 @@ class CBaseTemplateDlg : public ui::CSkinDialog {
     WindowId mainWindowHandle_ = kNoWindow;
     // The whole window's size (frame included) set for the screen's dots per inch, if any.
     std::optional<wxSize> adaptedSize_;
+    AdaptedSizeKeeper sizeKeeper_;
 };
 
 }  // namespace vw::app

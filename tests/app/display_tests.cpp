@@ -12,6 +12,7 @@
 #include <utility>
 
 #include "app/command_ids.h"
+#include "app/dpi_layout.h"
 #include "tests/app/frame_extents.h"
 #include "tests/app/main_window_fixture.h"
 #include "ui/skin_ids.h"
@@ -90,6 +91,69 @@ TEST_F(WindowSizeTest, KeepsTheAdaptedSizeWhenTheFrameChangesAfterShowing) {
         EXPECT_EQ(r.bottom - r.top, before.bottom - before.top) << "frame " << extra << " taller";
         EXPECT_EQ(w.GetClientSize().GetHeight(), clientHeight - extra);
     }
+}
+
+// A window manager that will not give the window its adapted size answers each request with a
+// size of its own. The window asks a few times for each frame and then leaves it; a new frame
+// gets a few requests again.
+TEST_F(WindowSizeTest, StopsAskingForASizeTheWindowManagerRefuses) {
+    ASSERT_NE(ExpectedDpi(), 0) << "run through with_display.sh with VW_EXPECTED_DPI set";
+    if (ExpectedDpi() == 96)
+        GTEST_SKIP() << "at 96 dots per inch the window keeps the skin's client size";
+    const auto adapted = AdaptedWindowSize(desktop->DotsPerInch(), ui::kSkinWidth, ui::kSkinHeight);
+    ASSERT_TRUE(adapted);
+    const wxSize wanted(adapted->width, adapted->height);
+    const wxSize refused(wanted.GetWidth(), wanted.GetHeight() + 20);
+
+    CBaseTemplateDlg& w = Open();
+    std::optional<FrameExtents> real;
+    ASSERT_TRUE(
+        PumpUntil([&] { return (real = ReadFrameExtents(w.MainWindowHandle())).has_value(); }));
+    ASSERT_TRUE(PumpUntil([&] { return w.GetSize() == wanted; }));
+
+    // Every time the window takes the wanted size, the "window manager" puts its own back.
+    int granted = 0;
+    bool refusing = true;
+    wxSize last = w.GetSize();
+    w.Bind(wxEVT_SIZE, [&](wxSizeEvent& event) {
+        event.Skip();
+        const wxSize now = w.GetSize();
+        if (refusing && now == wanted && last != wanted) {
+            ++granted;
+            w.CallAfter([&] { w.SetSize(refused); });
+        }
+        last = now;
+    });
+    // The window asks a few times and then stops. (A late answer of the window manager to an
+    // earlier request can show the wanted size once more, so a grant is not always a request.)
+    const int most = 2 * AdaptedSizeKeeper::kRequestsPerFrame;
+    w.SetSize(refused);
+    Pump(std::chrono::milliseconds(1500));
+    int settled = granted;
+    Pump(std::chrono::milliseconds(1000));
+    EXPECT_EQ(granted, settled) << "still asking";
+    EXPECT_GE(granted, 1) << "the window asks again after the size changed";
+    EXPECT_LE(granted, most);
+    EXPECT_EQ(w.GetSize(), refused) << "left at the window manager's size";
+
+    // The frame changes: a few requests again, then none.
+    const int before = granted;
+    ASSERT_TRUE(PublishFrameExtents(
+        w.MainWindowHandle(), FrameExtents{(*real)[0], (*real)[1], (*real)[2], (*real)[3] + 4}));
+    Pump(std::chrono::milliseconds(1500));
+    settled = granted;
+    Pump(std::chrono::milliseconds(1000));
+    EXPECT_EQ(granted, settled) << "still asking";
+    EXPECT_GE(granted, before + 1);
+    EXPECT_LE(granted, before + most);
+
+    // Once the window manager gives in, the next frame change brings the adapted size back.
+    refusing = false;
+    ASSERT_TRUE(PublishFrameExtents(w.MainWindowHandle(), *real));
+    EXPECT_TRUE(PumpUntil([&] {
+        const Rect r = FrameRect();
+        return r.right - r.left == wanted.GetWidth() && r.bottom - r.top == wanted.GetHeight();
+    }));
 }
 
 // What one slot's text adds to the screen: the pixels where some colour channel differs clearly

@@ -28,5 +28,34 @@ TEST(AdaptedWindowSizeTest, StepsByTheAverageResolutionForTheShippedSkin) {
     }
 }
 
+// What the window asks the window manager for, step by step: the window's size and frame
+// after each answer, and whether the adapted size is asked for again.
+TEST(AdaptedSizeKeeperTest, AsksAFewTimesPerFrameAndWantedSize) {
+    const Size wanted{233, 387};
+    const Size frame{6, 46};
+    const Size refused{233, 400};
+    AdaptedSizeKeeper keeper;
+
+    EXPECT_FALSE(keeper.ShouldAsk(wanted, wanted, frame)) << "the window has its size";
+    // A window manager that answers every request with its own size: asked three times, then
+    // left alone however often the window is looked at.
+    for (int i = 0; i < AdaptedSizeKeeper::kRequestsPerFrame; ++i) {
+        EXPECT_TRUE(keeper.ShouldAsk(wanted, refused, frame)) << "request " << i;
+    }
+    for (int i = 0; i < 50; ++i) {
+        ASSERT_FALSE(keeper.ShouldAsk(wanted, refused, frame)) << "look " << i;
+    }
+    // The frame changes (the real one arrives): asked again, as often.
+    const Size realFrame{6, 42};
+    for (int i = 0; i < AdaptedSizeKeeper::kRequestsPerFrame; ++i) {
+        EXPECT_TRUE(keeper.ShouldAsk(wanted, refused, realFrame)) << "request " << i;
+    }
+    EXPECT_FALSE(keeper.ShouldAsk(wanted, refused, realFrame));
+    // Collapsing wants another size: a count of its own.
+    const Size collapsed{233, 387 - 232};
+    EXPECT_TRUE(keeper.ShouldAsk(collapsed, refused, realFrame));
+    EXPECT_FALSE(keeper.ShouldAsk(collapsed, collapsed, realFrame));
+}
+
 }  // namespace
 }  // namespace vw::app
