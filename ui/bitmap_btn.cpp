@@ -90,14 +90,26 @@ void CBitmapBtn::OnMouse(wxMouseEvent& event) {
         const bool click = state_.LeftUp(inside);
         Refresh();
         if (click) {
-            wxCommandEvent command(wxEVT_BUTTON, GetId());
-            command.SetEventObject(this);
-            ProcessWindowEvent(command);
+            SendCommand();
         }
         return;
     }
     const bool appActive = wxTheApp != nullptr && wxTheApp->IsActive();
     Changed(state_.PointerMoved(inside, event.LeftIsDown(), appActive));
+}
+
+bool CBitmapBtn::Click() {
+    if (!IsEnabled()) {
+        return false;
+    }
+    SendCommand();
+    return true;
+}
+
+void CBitmapBtn::SendCommand() {
+    wxCommandEvent command(wxEVT_BUTTON, GetId());
+    command.SetEventObject(this);
+    ProcessWindowEvent(command);
 }
 
 void CBitmapBtn::OnKillFocus(wxFocusEvent& event) {

@@ -36,6 +36,10 @@ class CBitmapBtn : public wxControl {
     // Draws the current look at (0, 0), as a paint of the window does.
     void PaintTo(wxDC& dc) const;
 
+    // Presses the button as a click does: its command goes to the parent. Nothing happens while
+    // it is disabled; answers whether it was pressed.
+    bool Click();
+
     // Not reached by the Tab key.
     bool AcceptsFocusFromKeyboard() const override { return false; }
 
@@ -47,6 +51,7 @@ class CBitmapBtn : public wxControl {
     void OnMouse(wxMouseEvent& event);
     void OnKillFocus(wxFocusEvent& event);
     void Changed(bool changed);
+    void SendCommand();
 
     BitmapLookup lookup_;
     ButtonBitmapSet set_;

@@ -2,6 +2,7 @@
 
 #include <wx/dcclient.h>
 #include <wx/fontenum.h>
+#include <wx/toplevel.h>
 
 #include <utility>
 
@@ -51,6 +52,7 @@ CSkinDialog::CSkinDialog(wxWindow* parent, wxWindowID id, const wxString& title,
 
     Bind(wxEVT_PAINT, &CSkinDialog::OnPaint, this);
     Bind(wxEVT_SIZE, &CSkinDialog::OnSize, this);
+    Bind(wxEVT_CHAR_HOOK, &CSkinDialog::OnCharHook, this);
 
     skinSize_ = skinBitmap_.IsOk() ? skinBitmap_.GetSize() : wxSize(kSkinWidth, kSkinHeight);
     SetClientSize(skinSize_);
@@ -140,6 +142,21 @@ void CSkinDialog::OnSize(wxSizeEvent& event) {
     event.Skip();
     ReadLayout();
     Refresh();
+}
+
+// Enter presses the default button while it is enabled, as in a dialog (Shift may be held, Ctrl
+// and Alt not: those combinations belong to other commands). Keys typed into another top-level
+// window of the program reach this handler too (the event travels up the parents), and are
+// left alone.
+void CSkinDialog::OnCharHook(wxKeyEvent& event) {
+    const int key = event.GetKeyCode();
+    wxWindow* origin = wxDynamicCast(event.GetEventObject(), wxWindow);
+    const bool ours = origin == nullptr || wxGetTopLevelParent(origin) == this;
+    if ((key == WXK_RETURN || key == WXK_NUMPAD_ENTER) && !event.HasModifiers() && ours &&
+        DefaultButton().Click()) {
+        return;
+    }
+    event.Skip();
 }
 
 void CSkinDialog::OnPaint(wxPaintEvent&) {

@@ -6,7 +6,8 @@
 // buttons out and collapses or expands the window; this class paints and keeps the status
 // texts. Slots: 0 state text, 1 elapsed auto-play time, 2 spins, 3 wins, 4 coins; slot 5 is
 // drawn like the others but nothing fills it. The slots sit on the skin wherever the window's
-// frame leaves the client area larger than the skin (SkinStatusTextRects).
+// frame leaves the client area larger than the skin (SkinStatusTextRects). Show Hint is the
+// default button: Enter presses it, as in a dialog.
 #pragma once
 
 #include <wx/dc.h>
@@ -74,6 +75,8 @@ class CSkinDialog : public wxFrame {
     CBitmapBtn& PlayHintButton() { return *playHintButton_; }
     CBitmapBtn& ShowHintButton() { return *showHintButton_; }
     CBitmapBtn& CollapseButton() { return *collapseButton_; }
+    // The button Enter presses: Show Hint.
+    CBitmapBtn& DefaultButton() { return *showHintButton_; }
 
     // Repaints the area of the rank picture, after the picture was replaced.
     void RefreshRankPicture();
@@ -84,6 +87,7 @@ class CSkinDialog : public wxFrame {
   private:
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
+    void OnCharHook(wxKeyEvent& event);
     void ReadLayout();
     void PaintSkin(wxDC& dc, const wxSize& client);
 

@@ -1,6 +1,7 @@
 // The main window on a real X display: the start-up sequence, the play loop running on the
-// window's timers, collapse and expand, the tray without a tray host, and the window handle
-// that keeps the program's own window from being taken for the game's.
+// window's timers, collapse and expand, Enter on the default button, the tray without a tray
+// host, and the window handle that keeps the program's own window from being taken for the
+// game's.
 #include <wx/taskbar.h>
 
 #include "app/command_ids.h"
@@ -114,6 +115,35 @@ TEST_F(MainWindowTest, CollapseThenExpandRestoresHeightAndButtonPlaces) {
     w.ToggleCollapse();
     w.ToggleCollapse();
     EXPECT_TRUE(w.ShowHintButton().IsEnabled());
+}
+
+// Show Hint is the window's default button: Enter typed into the window presses it, and does
+// nothing while the button is disabled (here: collapsed).
+TEST_F(MainWindowTest, EnterPressesShowHint) {
+    constexpr uint16_t kVkReturn = 0x0D;
+    CBaseTemplateDlg& w = Open();
+    int presses = 0;
+    w.Bind(
+        wxEVT_BUTTON,
+        [&](wxCommandEvent& event) {
+            event.Skip();
+            ++presses;
+        },
+        ui::kShowHintButtonId);
+    ASSERT_TRUE(desktop->BringToFront(w.MainWindowHandle()));
+    const auto typeEnter = [&] {
+        desktop->SendKey(platform::KeyInput{kVkReturn, false});
+        desktop->SendKey(platform::KeyInput{kVkReturn, true});
+    };
+
+    typeEnter();
+    EXPECT_TRUE(PumpUntil([&] { return presses == 1; }, std::chrono::seconds(3)));
+
+    w.ToggleCollapse();
+    ASSERT_FALSE(w.ShowHintButton().IsEnabled());
+    typeEnter();
+    Pump(std::chrono::milliseconds(300));
+    EXPECT_EQ(presses, 1);
 }
 
 TEST_F(MainWindowTest, TheProgramsOwnWindowIsNeverChosenAsTheGameWindow) {

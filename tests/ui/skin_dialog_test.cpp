@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "tests/ui/ui_test_support.h"
 #include "ui/wx_convert.h"
@@ -205,6 +206,47 @@ TEST_F(SkinDialogTest, LargerClientAreaKeepsTheSlotsOnTheSkinAndContinuesItsEdge
     image = Paint();
     EXPECT_EQ(PixelAt(image, 3, 50), skin.At(3, 50 + kCollapseHeight));
     EXPECT_EQ(PixelAt(image, 3, 100), skin.At(3, kSkinHeight - 1));
+}
+
+// Show Hint is the default button: Enter presses it as a click would, while it is enabled.
+TEST_F(SkinDialogTest, EnterPressesShowHintWhileItIsEnabled) {
+    Make(Bitmap(kSkinWidth, kSkinHeight, kGrey));
+    std::vector<int> pressed;
+    dialog_->Bind(wxEVT_BUTTON, [&](wxCommandEvent& event) { pressed.push_back(event.GetId()); });
+    auto* other = new wxFrame(dialog_, wxID_ANY, "another window of the program");
+
+    struct Case {
+        const char* what;
+        int key;
+        bool control, alt, shift;
+        bool disabled;
+        wxWindow* from;  // where the key was typed; null: the skinned window's AutoPlay button
+        bool presses;
+    };
+    const Case cases[] = {
+        {"Enter", WXK_RETURN, false, false, false, false, nullptr, true},
+        {"keypad Enter", WXK_NUMPAD_ENTER, false, false, false, false, nullptr, true},
+        {"Shift+Enter", WXK_RETURN, false, false, true, false, nullptr, true},
+        {"Ctrl+Enter", WXK_RETURN, true, false, false, false, nullptr, false},
+        {"Alt+Enter", WXK_RETURN, false, true, false, false, nullptr, false},
+        {"space", WXK_SPACE, false, false, false, false, nullptr, false},
+        {"Enter while disabled", WXK_RETURN, false, false, false, true, nullptr, false},
+        {"Enter in another window", WXK_RETURN, false, false, false, false, other, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        pressed.clear();
+        dialog_->UpdatePlayButtons(c.disabled);  // auto-play on disables Show Hint
+        wxKeyEvent key(wxEVT_CHAR_HOOK);
+        key.m_keyCode = c.key;
+        key.SetControlDown(c.control);
+        key.SetAltDown(c.alt);
+        key.SetShiftDown(c.shift);
+        key.SetEventObject(c.from != nullptr ? c.from : &dialog_->AutoPlayButton());
+        dialog_->ProcessWindowEvent(key);
+        EXPECT_EQ(pressed, c.presses ? std::vector<int>{kShowHintButtonId} : std::vector<int>{});
+        EXPECT_EQ(key.GetSkipped(), !c.presses) << "a key it does not use goes on";
+    }
 }
 
 TEST_F(SkinDialogTest, RankPictureIsItsTopLeftPartSquashedToElevenRows) {
