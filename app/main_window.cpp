@@ -10,9 +10,9 @@
 #include "app/main_menus.h"
 #include "app/native_window.h"
 #include "app/program_info.h"
+#include "app/startup_sound.h"
 #include "platform/input.h"
 #include "settings/settings_store.h"
-#include "sound/startup_sound.h"
 #include "ticker/ticker_address.h"
 #include "ticker/ticker_startup.h"
 #include "ui/resource_bitmaps.h"
@@ -110,7 +110,7 @@ bool CBaseTemplateDlg::OnInitDialog() {
 
     settings::LoadSettings(parts_.config, parts_.settings);
     ApplyAlwaysOnTop();
-    sound::PlayStartupSound(parts_.settings, parts_.programDirectory, parts_.sound);
+    PlayStartupSound(parts_.settings, parts_.programDirectory, parts_.sound);
 
     // The tray icon is made now and shown only when the window hides to the tray.
     tray_ = new CTrayIcon(CTrayIcon::Actions{[this] { RestoreFromTray(); },

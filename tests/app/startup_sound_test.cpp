@@ -1,14 +1,14 @@
-#include "sound/startup_sound.h"
+#include "app/startup_sound.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace vw::sound {
+namespace vw::app {
 namespace {
 
-class RecordingPlayer : public SoundPlayer {
+class RecordingPlayer : public sound::SoundPlayer {
   public:
     void Play(const std::filesystem::path& file) override { played.push_back(file.string()); }
     void Stop() override {}
@@ -42,4 +42,4 @@ TEST(StartupSound, PlaysTheResolvedFileOnlyWhenAskedFor) {
 }
 
 }  // namespace
-}  // namespace vw::sound
+}  // namespace vw::app

@@ -1,15 +1,15 @@
-#include "sound/startup_sound.h"
+#include "app/startup_sound.h"
 
 #include "settings/sound_path.h"
 
-namespace vw::sound {
+namespace vw::app {
 
 bool PlayStartupSound(const settings::Settings& settings,
-                      const std::filesystem::path& programDirectory, SoundPlayer& player) {
+                      const std::filesystem::path& programDirectory, sound::SoundPlayer& player) {
     if (!settings.PlaySoundOnStart2 || settings.SoundFile.empty())
         return false;
     player.Play(settings::ResolveSoundPath(programDirectory.string(), settings.SoundFile));
     return true;
 }
 
-}  // namespace vw::sound
+}  // namespace vw::app

@@ -6,12 +6,12 @@
 #include "settings/settings.h"
 #include "sound/sound_player.h"
 
-namespace vw::sound {
+namespace vw::app {
 
 // Starts the start-up sound when the settings ask for one: PlaySoundOnStart2 on and a
 // SoundFile that is not empty, resolved against the program's directory. Returns whether a
 // sound was handed to the player (whether it can be played is the player's business).
 bool PlayStartupSound(const settings::Settings& settings,
-                      const std::filesystem::path& programDirectory, SoundPlayer& player);
+                      const std::filesystem::path& programDirectory, sound::SoundPlayer& player);
 
-}  // namespace vw::sound
+}  // namespace vw::app
