@@ -9,10 +9,10 @@
 
 #include "app/about_box.h"
 #include "app/command_ids.h"
+#include "app/options/option_ids.h"
+#include "app/options/program_options.h"
 #include "app/program_info.h"
 #include "image/bmp_reader.h"
-#include "settings/options/option_ids.h"
-#include "settings/options/program_options.h"
 #include "settings/settings_store.h"
 #include "tests/app/main_window_fixture.h"
 

@@ -18,10 +18,10 @@
 #include <string>
 #include <vector>
 
+#include "app/options/option_ids.h"
+#include "app/options/program_options.h"
 #include "engine/game_model.h"
 #include "settings/config.h"
-#include "settings/options/option_ids.h"
-#include "settings/options/program_options.h"
 #include "settings/settings.h"
 #include "sound/sound_player.h"
 #include "tests/settings/temp_dir.h"

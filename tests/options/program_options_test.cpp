@@ -1,6 +1,6 @@
 // What the options dialog shows, how its controls depend on each other, and what OK, Default
 // and Cancel do to the settings in memory and in the file.
-#include "settings/options/program_options.h"
+#include "app/options/program_options.h"
 
 #include "settings/settings_store.h"
 #include "tests/options/options_fixture.h"

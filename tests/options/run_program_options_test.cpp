@@ -1,5 +1,5 @@
 // The options dialog run modally, as the main window runs it.
-#include "settings/options/run_program_options.h"
+#include "app/options/run_program_options.h"
 
 #include <wx/app.h>
 

@@ -1,7 +1,7 @@
 // Running the options dialog from the main window.
 #pragma once
 
-#include "settings/options/program_options.h"
+#include "app/options/program_options.h"
 
 namespace vw::settings::options {
 

@@ -1,4 +1,4 @@
-#include "settings/options/run_program_options.h"
+#include "app/options/run_program_options.h"
 
 #include "settings/settings_store.h"
 

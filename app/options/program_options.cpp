@@ -1,4 +1,4 @@
-#include "settings/options/program_options.h"
+#include "app/options/program_options.h"
 
 #include <wx/artprov.h>
 #include <wx/button.h>
@@ -16,7 +16,7 @@
 #include <span>
 #include <system_error>
 
-#include "settings/options/option_ids.h"
+#include "app/options/option_ids.h"
 #include "settings/settings_store.h"
 #include "settings/sound_path.h"
 
