@@ -20,7 +20,6 @@
 #include "desktop/random_source.h"
 #include "engine/engine.h"
 #include "platform/paths.h"
-#include "platform/x11/x11_desktop.h"
 #include "recognition/glyph_table_loader.h"
 #include "screen/game_screen.h"
 #include "settings/config.h"
@@ -79,12 +78,10 @@ bool CBaseTemplateApp::OnInit() {
     // --config as unknown.
     platform::Desktop& desktop = *backend_.desktop;
     platform::Clock& clock = *backend_.clock;
-    if (backend_.x11Desktop != nullptr) {
-        backend_.x11Desktop->SetMessageBoxHandler(
-            [](const std::string& text, const std::string& caption) {
-                wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8(caption), wxOK);
-            });
-    }
+    platform::SetMessageBoxHandler(
+        backend_, [](const std::string& text, const std::string& caption) {
+            wxMessageBox(wxString::FromUTF8(text), wxString::FromUTF8(caption), wxOK);
+        });
     program_ = std::make_unique<Program>(desktop, clock,
                                          commandLine_.configFile.empty()
                                              ? settings::CConfig()

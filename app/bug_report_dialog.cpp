@@ -10,8 +10,8 @@
 #include <string>
 #include <utility>
 
-#include "app/native_window.h"
 #include "app/program_info.h"
+#include "platform/native_window.h"
 
 namespace vw::app {
 
@@ -26,7 +26,7 @@ CBugReportDlg::CBugReportDlg(wxWindow* parent, ReportMaker makeReport, std::file
           wxMessageBox(message, kBugReportTitle, wxOK | (error ? wxICON_ERROR : wxICON_INFORMATION),
                        this);
       }) {
-    SetNativeWindowClass(*this, kBugReportClass);
+    platform::SetNativeWindowClass(GetHandle(), kBugReportClass);
 
     auto* panel = new wxPanel(this);
     auto* intro = new wxStaticText(

@@ -8,10 +8,10 @@
 #include "app/command_ids.h"
 #include "app/dpi_layout.h"
 #include "app/main_menus.h"
-#include "app/native_window.h"
 #include "app/program_info.h"
 #include "app/startup_sound.h"
 #include "platform/input.h"
+#include "platform/native_window.h"
 #include "settings/settings_store.h"
 #include "ticker/ticker_address.h"
 #include "ticker/ticker_startup.h"
@@ -200,7 +200,7 @@ void CBaseTemplateDlg::ShowMainWindow() {
     // window is shown: realising it earlier would keep the toolkit from learning the window
     // manager's frame before the first map, and the frame would then be added to the size
     // set for the screen's resolution instead of being part of it.
-    mainWindowHandle_ = NativeWindowId(*this);
+    mainWindowHandle_ = platform::NativeWindowId(GetHandle());
     if (parts_.setMainWindowHandle) {
         parts_.setMainWindowHandle(mainWindowHandle_);
     }

@@ -1,7 +1,9 @@
 #include "platform/select.h"
 
 #include <cstdlib>
+#include <utility>
 
+#include "platform/display_name.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/virtual_clock.h"
 #include "platform/system_clock.h"
@@ -36,7 +38,7 @@ std::optional<BackendKind> ChooseBackend(const std::string& requested, const std
 
 std::optional<PlatformBackend> CreatePlatform(std::string* error, const std::string& requested) {
     const std::string asked = requested.empty() ? Environment("VELLOWAY_DESKTOP") : requested;
-    const std::string display = Environment("DISPLAY");
+    const std::string display = DisplayName();
     const std::optional<BackendKind> kind = ChooseBackend(asked, display, error);
     if (!kind)
         return std::nullopt;
@@ -59,6 +61,12 @@ std::optional<PlatformBackend> CreatePlatform(std::string* error, const std::str
     backend.clock = std::make_unique<SystemClock>();
     backend.desktop = std::move(desktop);
     return backend;
+}
+
+void SetMessageBoxHandler(PlatformBackend& backend, MessageBoxHandler show) {
+    if (backend.x11Desktop != nullptr) {
+        backend.x11Desktop->SetMessageBoxHandler(std::move(show));
+    }
 }
 
 }  // namespace vw::platform

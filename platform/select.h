@@ -3,6 +3,7 @@
 // as a silent stand-in for a missing display.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -33,8 +34,7 @@ struct PlatformBackend {
     std::unique_ptr<Clock> clock;
     std::unique_ptr<Desktop> desktop;
     // The same objects by their own type, for whoever arranges them (the headless runner puts
-    // the practice table on the simulated desktop; the application gives the X11 desktop its
-    // message box). Null for the backend not chosen.
+    // the practice table on the simulated desktop). Null for the backend not chosen.
     sim::SimDesktop* simDesktop = nullptr;
     sim::VirtualClock* virtualClock = nullptr;
     x11::X11Desktop* x11Desktop = nullptr;
@@ -45,5 +45,11 @@ struct PlatformBackend {
 // a virtual clock. Nothing, with one line in *error, when it cannot be made.
 std::optional<PlatformBackend> CreatePlatform(std::string* error,
                                               const std::string& requested = "");
+
+using MessageBoxHandler = std::function<void(const std::string& text, const std::string& caption)>;
+
+// Shows the desktop's message boxes through `show` (the application's own dialog) instead of
+// on standard error. The simulated desktop keeps them in its log.
+void SetMessageBoxHandler(PlatformBackend& backend, MessageBoxHandler show);
 
 }  // namespace vw::platform

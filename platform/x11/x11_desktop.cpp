@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <thread>
 
+#include "platform/display_name.h"
 #include "platform/x11/error_trap.h"
 #include "platform/x11/image_convert.h"
 #include "platform/x11/keys.h"
@@ -160,8 +161,7 @@ struct X11Desktop::State {
 };
 
 std::unique_ptr<X11Desktop> X11Desktop::Open(const std::string& displayName, std::string* error) {
-    const char* envName = std::getenv("DISPLAY");
-    const std::string name = displayName.empty() ? (envName ? envName : "") : displayName;
+    const std::string name = displayName.empty() ? DisplayName() : displayName;
     if (name.empty()) {
         if (error)
             *error = "no X display: DISPLAY is not set";

@@ -1,4 +1,5 @@
-#include "app/native_window.h"
+// Our own GTK windows on an X display: their X ids and class hints.
+#include "platform/native_window.h"
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -7,12 +8,12 @@
 
 #include <vector>
 
-namespace vw::app {
+namespace vw::platform {
 namespace {
 
 // The realised GDK window of the top-level window, when it lives on an X display.
-GdkWindow* X11GdkWindow(wxTopLevelWindow& window) {
-    GtkWidget* widget = window.GetHandle();
+GdkWindow* X11GdkWindow(ToolkitWindow window) {
+    auto* widget = static_cast<GtkWidget*>(window);
     if (widget == nullptr) {
         return nullptr;
     }
@@ -28,13 +29,13 @@ GdkWindow* X11GdkWindow(wxTopLevelWindow& window) {
 
 }  // namespace
 
-WindowId NativeWindowId(wxTopLevelWindow& window) {
+WindowId NativeWindowId(ToolkitWindow window) {
     GdkWindow* gdkWindow = X11GdkWindow(window);
     return gdkWindow != nullptr ? static_cast<WindowId>(gdk_x11_window_get_xid(gdkWindow))
                                 : kNoWindow;
 }
 
-bool SetNativeWindowClass(wxTopLevelWindow& window, const std::string& className) {
+bool SetNativeWindowClass(ToolkitWindow window, const std::string& className) {
     GdkWindow* gdkWindow = X11GdkWindow(window);
     if (gdkWindow == nullptr) {
         return false;
@@ -50,4 +51,4 @@ bool SetNativeWindowClass(wxTopLevelWindow& window, const std::string& className
     return true;
 }
 
-}  // namespace vw::app
+}  // namespace vw::platform
