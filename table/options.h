@@ -1,9 +1,11 @@
-// What a practice table is set up with: the seed and the rates of the special screens.
+// What a practice table is set up with: the seed, the rates of the special screens and its look.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "core/geometry.h"
+#include "table/style.h"
 
 namespace vw::table {
 
@@ -26,6 +28,8 @@ struct TableOptions {
     int32_t variant = -1;
     // Whether play starts on the welcome screen (1) or directly on the hand screen (7).
     bool startOnWelcome = true;
+    // How the table is drawn; null is the classic look.
+    std::shared_ptr<const TableStyle> style;
 };
 
 }  // namespace vw::table

@@ -6,7 +6,9 @@
 
 namespace vw::table {
 
-Bitmap PaintGame(const TableView& v) {
+Bitmap PaintGame(const TableView& v, const TableStyle* style) {
+    if (style != nullptr && style->Art() != nullptr)
+        return PaintStyledGame(v, *style->Art());
     Bitmap frame(layout::kFrameWidth, layout::kFrameHeight, layout::Background(v.screen));
     Canvas whole(frame, {0, 0});
     whole.Frame({2, 2, layout::kFrameWidth - 3, layout::kFrameHeight - 3}, 2, palette::kFrame);

@@ -2,11 +2,15 @@
 #pragma once
 
 #include "core/bitmap.h"
+#include "table/style.h"
 #include "table/table_view.h"
 
 namespace vw::table {
 
-Bitmap PaintGame(const TableView& view);
+// In the given look; the classic look when it is null or classic.
+Bitmap PaintGame(const TableView& view, const TableStyle* style = nullptr);
+// The game area in a real-artwork look (styled_painter.cpp).
+Bitmap PaintStyledGame(const TableView& view, const art::ArtSet& art);
 
 // The parts, one per group of screens (painter_hand.cpp, painter_screens.cpp).
 class Canvas;

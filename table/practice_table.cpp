@@ -19,7 +19,11 @@ PracticeTable::PracticeTable(const TableOptions& table, const PageOptions& page,
     : log_(log), game_(table, &log_), page_(page) {}
 
 Bitmap PracticeTable::Render(int32_t width, int32_t height) {
-    return page_.Render(PaintGame(game_.View()), width, height);
+    return page_.Render(PaintGameArea(), width, height);
+}
+
+Bitmap PracticeTable::PaintGameArea() const {
+    return PaintGame(game_.View(), game_.Options().style.get());
 }
 
 std::optional<Point> PracticeTable::ToOrigin(Point window) const {

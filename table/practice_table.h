@@ -27,6 +27,8 @@ class PracticeTable {
     const Page& GetPage() const { return page_; }
 
     Bitmap Render(int32_t width, int32_t height);
+    // The game area as the table's look draws it now, without the page.
+    Bitmap PaintGameArea() const;
 
     // Mouse buttons at a window point. A left click acts when it is pressed and released
     // on the same target; a click that lands on no target is logged as a miss.

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "table/painter.h"
 
 namespace vw::sim {
 
@@ -21,7 +20,7 @@ CachedTableSource::CachedTableSource(table::PracticeTable& table)
 Bitmap CachedTableSource::Render(platform::Size size) {
     table::Page& page = table_.GetPage();
     const table::PageOptions& options = page.Options();
-    Bitmap game = table::PaintGame(table_.GetGame().View());
+    Bitmap game = table_.PaintGameArea();
     const bool samePage =
         drawings_ > 0 && options.noise == 0 && size == size_ && SamePage(options, page_);
     if (samePage && game == game_) {

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "image/bmp_writer.h"
-#include "table/painter.h"
 
 namespace vw::table_server {
 namespace {
@@ -23,7 +22,7 @@ ServedTable::ServedTable(const table::TableOptions& options, const table::PageOp
 }
 
 void ServedTable::Refresh() {
-    Bitmap game = table::PaintGame(table_.GetGame().View());
+    Bitmap game = table_.PaintGameArea();
     if (frame_.bmp && game == shownGame_)
         return;
     const Bitmap picture = table_.GetPage().Render(game, size_.width, size_.height);
