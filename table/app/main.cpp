@@ -1,8 +1,10 @@
-// velloway-table [--seed N] [--zoom PERCENT] [--noise N] [--log FILE]: the practice table
-// in a window, for the end-to-end test and the demo. The event log goes to FILE.
+// velloway-table [--seed N] [--zoom PERCENT] [--noise N] [--log FILE] [--style NAME]
+// [--deck NAME|FILE] [--font FILE]: the practice table in a window, for the end-to-end test
+// and the demo. The event log goes to FILE.
 //
-// The command line and the log file are dealt with before the toolkit starts, so --help, a
-// bad option and an unusable log file are answered without a display.
+// The command line (the look's artwork included) and the log file are dealt with before the
+// toolkit starts, so --help, a bad option, an unusable deck or font and an unusable log file
+// are answered without a display.
 #include <wx/app.h>
 #include <wx/init.h>
 
@@ -29,6 +31,7 @@ class TableApp : public wxApp {
         SetClassName("Velloway-table");
         TableOptions options;
         options.seed = args_.seed;
+        options.style = args_.style;
         PageOptions page;
         page.zoomPercent = args_.zoomPercent;
         page.noise = args_.noise;
@@ -51,11 +54,12 @@ int main(int argc, char** argv) {
     vw::table::TableArgs args;
     std::string error;
     if (!vw::table::ParseTableArgs({argv + 1, argv + argc}, &args, &error)) {
-        std::fprintf(stderr, "velloway-table: %s\n%s", error.c_str(), vw::table::kTableUsage);
+        std::fprintf(stderr, "velloway-table: %s\n%s", error.c_str(),
+                     vw::table::TableUsage().c_str());
         return 2;
     }
     if (args.help) {
-        std::fputs(vw::table::kTableUsage, stdout);
+        std::fputs(vw::table::TableUsage().c_str(), stdout);
         return 0;
     }
     auto log = std::make_unique<vw::platform::OutputFile>();

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "tools/common/style_options.h"
+
 namespace vw::table {
 namespace {
 
@@ -16,6 +18,10 @@ bool Number(const std::string& s, int64_t lo, int64_t hi, int64_t* out) {
 
 }  // namespace
 
+std::string TableUsage() {
+    return std::string(kTableUsageHead) + tools::kStyleUsage;
+}
+
 bool ParseTableArgs(const std::vector<std::string>& args, TableArgs* out, std::string* error) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -23,7 +29,8 @@ bool ParseTableArgs(const std::vector<std::string>& args, TableArgs* out, std::s
             out->help = true;
             continue;
         }
-        if (a != "--seed" && a != "--zoom" && a != "--log" && a != "--noise") {
+        if (a != "--seed" && a != "--zoom" && a != "--log" && a != "--noise" &&
+            !tools::IsStyleOption(a)) {
             *error = "unknown option '" + a + "'";
             return false;
         }
@@ -33,7 +40,10 @@ bool ParseTableArgs(const std::vector<std::string>& args, TableArgs* out, std::s
         }
         const std::string& v = args[++i];
         int64_t n = 0;
-        if (a == "--log") {
+        if (tools::IsStyleOption(a)) {
+            if (!tools::TakeStyleOption(a, v, &out->styleRequest, error))
+                return false;
+        } else if (a == "--log") {
             out->logPath = v;
         } else if (a == "--seed" && Number(v, 0, UINT32_MAX, &n)) {
             out->seed = static_cast<uint32_t>(n);
@@ -45,6 +55,11 @@ bool ParseTableArgs(const std::vector<std::string>& args, TableArgs* out, std::s
             *error = "bad value for " + a + ": " + v;
             return false;
         }
+    }
+    if (!out->help) {
+        out->style = tools::LoadStyle(out->styleRequest, error);
+        if (!out->style)
+            return false;
     }
     return true;
 }

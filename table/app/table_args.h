@@ -1,9 +1,13 @@
-// The command line of velloway-table: --seed N, --zoom PERCENT, --log FILE, --noise N, --help.
+// The command line of velloway-table: --seed N, --zoom PERCENT, --log FILE, --noise N, the look
+// (--style, --deck, --font), --help.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "table/style.h"
 
 namespace vw::table {
 
@@ -12,11 +16,16 @@ struct TableArgs {
     int32_t zoomPercent = 100;
     int32_t noise = 0;
     std::string logPath;
+    // The look asked for, loaded once the command line is read (not for --help).
+    StyleRequest styleRequest;
+    std::shared_ptr<const TableStyle> style;
     bool help = false;  // --help or -h: print the usage and do nothing else
 };
 
-inline constexpr const char* kTableUsage =
+std::string TableUsage();
+inline constexpr const char* kTableUsageHead =
     "usage: velloway-table [--seed N] [--zoom PERCENT] [--noise 0-5] [--log FILE]\n"
+    "                      [--style NAME] [--deck NAME|FILE] [--font FILE]\n"
     "  --seed N        seed of the practice table (default 1)\n"
     "  --zoom PERCENT  zoom of the page, 10..500 (default 100); Ctrl+0, Ctrl+plus and\n"
     "                  Ctrl+minus change it in the window\n"
@@ -24,7 +33,8 @@ inline constexpr const char* kTableUsage =
     "  --log FILE      write the table's event log to FILE (a regular file or a new path)\n";
 
 // Parses the arguments after the program name; false with a message in *error for an
-// unknown option, a missing value or a value that is not a number in range.
+// unknown option, a missing value, a value that is not a number in range or a look that
+// cannot be loaded.
 bool ParseTableArgs(const std::vector<std::string>& args, TableArgs* out, std::string* error);
 
 }  // namespace vw::table

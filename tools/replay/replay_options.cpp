@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "tools/common/style_options.h"
+
 namespace vw::replay {
 
 namespace {
@@ -19,6 +21,7 @@ std::string Usage() {
     return "usage: velloway-replay [--seed N] [--hands N] [--bet B] [--lower-stakes] [--lines L]\n"
            "                       [--speed S] [--bonus P] [--popup P] [--refill M] [--noise A]\n"
            "                       [--coins C] [--quiet] [--log FILE]\n"
+           "                       [--style NAME] [--deck NAME|FILE] [--font FILE]\n"
            "  --seed N       seed of the practice table and the random choices (default 1)\n"
            "  --hands N      hands to play, 1..1000000 (default 1000)\n"
            "  --bet B        bet setting: 0 keep, 1..11 fixed level, 12 random (default 4)\n"
@@ -31,7 +34,8 @@ std::string Usage() {
            "  --noise A      colour noise over the game, 0..5 per channel (default 0)\n"
            "  --coins C      the coins the player starts with (default 1000)\n"
            "  --quiet        print only the summary, not every tick\n"
-           "  --log FILE     write the practice table's event log to FILE\n";
+           "  --log FILE     write the practice table's event log to FILE\n" +
+           std::string(tools::kStyleUsage);
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
@@ -67,7 +71,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         for (const Numeric& n : kNumeric)
             if (a == n.name)
                 spec = &n;
-        if (spec == nullptr && a != "--log") {
+        if (spec == nullptr && a != "--log" && !tools::IsStyleOption(a)) {
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
@@ -78,6 +82,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         const std::string& v = args[++i];
         if (a == "--log") {
             c.logFile = v;
+            continue;
+        }
+        if (tools::IsStyleOption(a)) {
+            if (!tools::TakeStyleOption(a, v, &c.styleRequest, &error))
+                return std::nullopt;
             continue;
         }
         int64_t value = 0;
@@ -107,6 +116,11 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             o.noise = static_cast<int32_t>(value);
         else
             o.startCoins = static_cast<int32_t>(value);
+    }
+    if (!c.help) {
+        o.style = tools::LoadStyle(c.styleRequest, &error);
+        if (!o.style)
+            return std::nullopt;
     }
     return c;
 }

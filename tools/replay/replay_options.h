@@ -12,6 +12,8 @@ namespace vw::replay {
 struct CommandLine {
     ReplayOptions options;
     std::string logFile;  // where the table's event log goes; empty for none
+    // The look asked for (--style, --deck, --font); loaded into options.style.
+    table::StyleRequest styleRequest;
     bool help = false;
 };
 

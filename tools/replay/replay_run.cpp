@@ -69,6 +69,7 @@ class ReplayWorld {
     static table::TableOptions TableOptionsOf(const ReplayOptions& o) {
         table::TableOptions t;
         t.seed = o.seed;
+        t.style = o.style;
         t.bonusPercent = o.bonusPercent;
         t.popupPercent = o.popupPercent;
         t.startCoins = o.startCoins;

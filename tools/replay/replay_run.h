@@ -4,9 +4,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <ostream>
 #include <string>
 
+#include "table/style.h"
 #include "tools/replay/replay_checker.h"
 
 namespace vw::replay {
@@ -29,6 +31,8 @@ struct ReplayOptions {
     int32_t noise = 0;
     // Print every tick and every table event (otherwise only the summary and failures).
     bool verbose = true;
+    // The table's look; null is the classic look.
+    std::shared_ptr<const table::TableStyle> style;
 };
 
 struct ReplayResult {

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "tools/common/style_options.h"
+
 namespace vw::sim {
 
 namespace {
@@ -23,12 +25,14 @@ bool ParseNumber(const std::string& text, int64_t low, int64_t high, int64_t& ou
 std::string SimUsage() {
     return "usage: velloway-sim [--seed N] [--hands N | --minutes M] [--speed S] [--bet B]"
            " [--log FILE]\n"
+           "                    [--style NAME] [--deck NAME|FILE] [--font FILE]\n"
            "  --seed N      seed of the practice table and the random choices (default 1)\n"
            "  --hands N     stop after N hands, 1..10000000 (default 100)\n"
            "  --minutes M   stop after M minutes of virtual time, 1..10000000\n"
            "  --speed S     play speed 1 (fastest) to 10 (default 3)\n"
            "  --bet B       bet setting: 0 keep, 1..11 fixed level, 12 random (default 0)\n"
-           "  --log FILE    write the practice table's event log to FILE\n";
+           "  --log FILE    write the practice table's event log to FILE\n" +
+           std::string(tools::kStyleUsage);
 }
 
 std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
@@ -47,7 +51,8 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
             continue;
         }
         const bool known = name == "--seed" || name == "--hands" || name == "--minutes" ||
-                           name == "--speed" || name == "--bet" || name == "--log";
+                           name == "--speed" || name == "--bet" || name == "--log" ||
+                           tools::IsStyleOption(name);
         if (!known) {
             error = "unknown option '" + args[i] + "'";
             return std::nullopt;
@@ -68,7 +73,11 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
                     std::to_string(low) + " to " + std::to_string(high);
             return false;
         };
-        if (name == "--seed") {
+        if (tools::IsStyleOption(name)) {
+            if (!tools::TakeStyleOption(name, *value, &options.styleRequest, &error)) {
+                return std::nullopt;
+            }
+        } else if (name == "--seed") {
             if (!numeric(0, UINT32_MAX)) {
                 return std::nullopt;
             }
@@ -105,6 +114,12 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
     if (handsGiven && options.minutes) {
         error = "give either --hands or --minutes, not both";
         return std::nullopt;
+    }
+    if (!options.help) {
+        options.style = tools::LoadStyle(options.styleRequest, &error);
+        if (!options.style) {
+            return std::nullopt;
+        }
     }
     return options;
 }

@@ -2,9 +2,12 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "table/style.h"
 
 namespace vw::sim {
 
@@ -16,6 +19,9 @@ struct SimOptions {
     int32_t speed = 3;  // PlaySpeed, 1..10
     int32_t bet = 0;    // betper, 0..12
     std::string logFile;
+    // The table's look (--style, --deck, --font), loaded once the command line is read.
+    table::StyleRequest styleRequest;
+    std::shared_ptr<const table::TableStyle> style;
     bool help = false;
 };
 

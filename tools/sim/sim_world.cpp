@@ -22,6 +22,7 @@ screen::ReaderFiles FilesIn(const ScratchFolder& scratch) {
 table::TableOptions TableOptionsFor(const SimOptions& options) {
     table::TableOptions t;
     t.seed = options.seed;
+    t.style = options.style;
     return t;
 }
 

@@ -41,6 +41,7 @@ int Serve(const ServerArgs& args, const sigset_t& stopSignals) {
     }
     vw::table::TableOptions options;
     options.seed = args.seed;
+    options.style = args.style;
     vw::table::PageOptions page;
     // The browser draws its own toolbar; the picture is the page below it.
     page.toolbarHeight = 0;
@@ -104,11 +105,11 @@ int main(int argc, char** argv) {
     std::string error;
     if (!vw::table_server::ParseServerArgs({argv + 1, argv + argc}, &args, &error)) {
         std::fprintf(stderr, "velloway-table-server: %s\n%s", error.c_str(),
-                     vw::table_server::kServerUsage);
+                     vw::table_server::ServerUsage().c_str());
         return 2;
     }
     if (args.help) {
-        std::fputs(vw::table_server::kServerUsage, stdout);
+        std::fputs(vw::table_server::ServerUsage().c_str(), stdout);
         return 0;
     }
     return Serve(args, stopSignals);

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "tools/common/style_options.h"
+
 namespace vw::table_server {
 namespace {
 
@@ -27,6 +29,10 @@ bool PictureSize(const std::string& s, platform::Size* out) {
 
 }  // namespace
 
+std::string ServerUsage() {
+    return std::string(kServerUsageHead) + tools::kStyleUsage;
+}
+
 bool ParseServerArgs(const std::vector<std::string>& args, ServerArgs* out, std::string* error) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -34,7 +40,8 @@ bool ParseServerArgs(const std::vector<std::string>& args, ServerArgs* out, std:
             out->help = true;
             continue;
         }
-        if (a != "--port" && a != "--seed" && a != "--noise" && a != "--log" && a != "--size") {
+        if (a != "--port" && a != "--seed" && a != "--noise" && a != "--log" && a != "--size" &&
+            !tools::IsStyleOption(a)) {
             *error = "unknown option '" + a + "'";
             return false;
         }
@@ -45,7 +52,10 @@ bool ParseServerArgs(const std::vector<std::string>& args, ServerArgs* out, std:
         const std::string& v = args[++i];
         int64_t n = 0;
         bool ok = true;
-        if (a == "--log") {
+        if (tools::IsStyleOption(a)) {
+            if (!tools::TakeStyleOption(a, v, &out->styleRequest, error))
+                return false;
+        } else if (a == "--log") {
             ok = !v.empty();
             out->logPath = v;
         } else if (a == "--size") {
@@ -64,6 +74,11 @@ bool ParseServerArgs(const std::vector<std::string>& args, ServerArgs* out, std:
             *error = "bad value for " + a + ": " + v;
             return false;
         }
+    }
+    if (!out->help) {
+        out->style = tools::LoadStyle(out->styleRequest, error);
+        if (!out->style)
+            return false;
     }
     return true;
 }

@@ -1,12 +1,15 @@
 // The command line of velloway-table-server:
-//   [--port N] [--seed N] [--noise 0-5] [--log FILE] [--size WIDTHxHEIGHT]
+//   [--port N] [--seed N] [--noise 0-5] [--log FILE] [--size WIDTHxHEIGHT] and the look
+//   (--style NAME, --deck NAME|FILE, --font FILE)
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/desktop.h"
+#include "table/style.h"
 
 namespace vw::table_server {
 
@@ -18,12 +21,17 @@ struct ServerArgs {
     // The picture the page shows: the page with the game at its usual place (the game area
     // ends at 920 x 740).
     platform::Size size{1100, 764};
+    // The look asked for, loaded once the command line is read (not for --help).
+    table::StyleRequest styleRequest;
+    std::shared_ptr<const table::TableStyle> style;
     bool help = false;  // --help or -h: print the usage and do nothing else
 };
 
-inline constexpr const char* kServerUsage =
+std::string ServerUsage();
+inline constexpr const char* kServerUsageHead =
     "usage: velloway-table-server [--port N] [--seed N] [--noise 0-5] [--log FILE] "
     "[--size WIDTHxHEIGHT]\n"
+    "                             [--style NAME] [--deck NAME|FILE] [--font FILE]\n"
     "  --port N        port on 127.0.0.1, 0 for any free one (default 8400); one in use is\n"
     "                  refused\n"
     "  --seed N        seed of the practice table (default 1)\n"
@@ -32,7 +40,8 @@ inline constexpr const char* kServerUsage =
     "  --size WxH      size of the served picture, 920x740 to 4096x4096 (default 1100x764)\n";
 
 // Parses the arguments after the program name; false with a message in *error for an
-// unknown option, a missing value or a value that is not a number in range.
+// unknown option, a missing value, a value that is not a number in range or a look that
+// cannot be loaded.
 bool ParseServerArgs(const std::vector<std::string>& args, ServerArgs* out, std::string* error);
 
 }  // namespace vw::table_server
