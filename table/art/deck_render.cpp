@@ -43,8 +43,8 @@ RsvgRectangle DocumentViewport(RsvgHandle* deck) {
 
 // Renders the card element stretched over (0, 0) to (width, height) of the context's space.
 // Decks of this kind lay their cards out in a grid of 13 columns and 5 rows; the card is the
-// cell that holds the middle of the element's ink, so strokes or shapes reaching out of a
-// card do not change its size.
+// cell that holds the middle of the element's outline (its logical box; the ink box can reach
+// far out through clones and filters), so every card has the cell's size.
 bool RenderElement(RsvgHandle* deck, cairo_t* cr, const std::string& id, double width,
                    double height, std::string* error) {
     const RsvgRectangle doc = DocumentViewport(deck);
@@ -52,7 +52,7 @@ bool RenderElement(RsvgHandle* deck, cairo_t* cr, const std::string& id, double 
     GError* err = nullptr;
     if (doc.width <= 0 ||
         !rsvg_handle_get_geometry_for_layer(deck, id.c_str(), &doc, &ink, &logical, &err) ||
-        ink.width <= 0 || ink.height <= 0) {
+        logical.width <= 0 || logical.height <= 0) {
         *error = "the deck cannot measure " + id.substr(1) +
                  (err ? ": " + std::string(err->message) : "");
         if (err)
@@ -60,8 +60,8 @@ bool RenderElement(RsvgHandle* deck, cairo_t* cr, const std::string& id, double 
         return false;
     }
     const double cellW = doc.width / 13, cellH = doc.height / 5;
-    const double col = std::clamp(std::floor((ink.x + ink.width / 2) / cellW), 0.0, 12.0);
-    const double row = std::clamp(std::floor((ink.y + ink.height / 2) / cellH), 0.0, 4.0);
+    const double col = std::clamp(std::floor((logical.x + logical.width / 2) / cellW), 0.0, 12.0);
+    const double row = std::clamp(std::floor((logical.y + logical.height / 2) / cellH), 0.0, 4.0);
     cairo_save(cr);
     cairo_scale(cr, width / cellW, height / cellH);
     cairo_translate(cr, -col * cellW, -row * cellH);

@@ -109,6 +109,25 @@ TEST_P(StyleTest, EveryTemplatedElementLooksDifferentFromTheClassicOne) {
     }
 }
 
+// The part of a card picture that is fully covered: a card drawn from the wrong place of
+// the deck, or at the wrong size, leaves most of its rectangle empty.
+double Covered(const art::Sprite& s) {
+    int64_t opaque = 0;
+    for (uint32_t p : s.pixels)
+        opaque += (p >> 24) == 255;
+    return static_cast<double>(opaque) / static_cast<double>(s.pixels.size());
+}
+
+TEST_P(StyleTest, EveryCardAndTheBackFillTheCardRectangle) {
+    const art::ArtSet& art = *Style().Art();
+    const Rect card = layout::CardRect(0);
+    for (const art::Sprite& s : art.cards) {
+        EXPECT_EQ(s.width, card.right - card.left + 1);
+        EXPECT_GT(Covered(s), 0.9);
+    }
+    EXPECT_GT(Covered(art.cardBack), 0.9);
+}
+
 TEST_P(StyleTest, RankAndSuitStandInTheReadersBoxesOfEveryCard) {
     const art::ArtSet& art = *Style().Art();
     const Rect card = layout::CardRect(0);
