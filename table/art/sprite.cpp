@@ -33,6 +33,12 @@ void DrawSprite(Bitmap& target, int32_t x, int32_t y, const Sprite& s) {
             const uint32_t a = p >> 24;
             if (a == 0)
                 continue;
+            if (a == 255) {  // opaque: the sprite's colour as it is
+                dst[0] = static_cast<uint8_t>(p & 0xFF);
+                dst[1] = static_cast<uint8_t>((p >> 8) & 0xFF);
+                dst[2] = static_cast<uint8_t>((p >> 16) & 0xFF);
+                continue;
+            }
             const uint32_t keep = 255 - a;
             dst[0] = static_cast<uint8_t>((p & 0xFF) + Scale(dst[0], keep));
             dst[1] = static_cast<uint8_t>(((p >> 8) & 0xFF) + Scale(dst[1], keep));
