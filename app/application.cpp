@@ -15,7 +15,9 @@
 #include "app/program_paths.h"
 #include "app/read_timing_port.h"
 #include "app/startup_warnings.h"
+#include "controller/desktop_window_system.h"
 #include "controller/game_screen_port.h"
+#include "controller/play_controller.h"
 #include "desktop/program_templates.h"
 #include "desktop/random_source.h"
 #include "engine/engine.h"
@@ -23,6 +25,7 @@
 #include "recognition/glyph_table_loader.h"
 #include "screen/game_screen.h"
 #include "settings/config.h"
+#include "settings/settings_store.h"
 #include "sound/sdl_sound_player.h"
 #include "ui/resource_bitmaps.h"
 
@@ -36,13 +39,21 @@ std::filesystem::path TimingLogFile() {
     return file != nullptr ? std::filesystem::path(file) : std::filesystem::path();
 }
 
+settings::Settings LoadedSettings(const settings::CConfig& config) {
+    settings::Settings settings;
+    settings::LoadSettings(config, settings);
+    return settings;
+}
+
 }  // namespace
 
 // The program's shared objects, one of each, in the order they are made; they go in the
-// reverse order.
+// reverse order. The settings are loaded first, so every part sees the user's settings from
+// the start.
 struct CBaseTemplateApp::Program {
     Program(platform::Desktop& desktop, platform::Clock& clock, settings::CConfig settingsFile)
         : config(std::move(settingsFile)),
+          settings(LoadedSettings(config)),
           random(static_cast<uint32_t>(clock.CalendarSeconds())),
           templates(UserTemplateFolder()),
           glyphs(recognition::LoadGlyphTable(UserTemplateFolder())),
@@ -53,8 +64,26 @@ struct CBaseTemplateApp::Program {
           timedPort(port, screen, model, TimingLogFile()),
           pictures(screen) {}
 
-    settings::Settings settings;
+    // The play controller over the main window, which supplies its status and hint views, its
+    // timers and the AutoPlay button's place. Made once the window is there; the window's
+    // timers are killed when it closes, so nothing reaches the controller after that.
+    void WireController(CBaseTemplateDlg& window, platform::Desktop& desktop,
+                        platform::Clock& clock) {
+        windowSystem = std::make_unique<controller::DesktopWindowSystem>(
+            desktop, [&window](Point point) { return window.IsCursorOnAutoPlayButton(point); });
+        playController = std::make_unique<controller::PlayController>(
+            model, settings, controllerState,
+            controller::ControllerPorts{.game = timedPort,
+                                        .engine = engine,
+                                        .timers = window.Timers(),
+                                        .status = window.StatusViews(),
+                                        .hint = window.HintViews(),
+                                        .windows = *windowSystem,
+                                        .clock = clock});
+    }
+
     settings::CConfig config;
+    settings::Settings settings;
     GameModel model;
     controller::ControllerState controllerState;
     desktop::RandomSource random;
@@ -66,6 +95,8 @@ struct CBaseTemplateApp::Program {
     controller::GameScreenPort port;
     ReadTimingPort timedPort;
     GameScreenPictures pictures;
+    std::unique_ptr<controller::DesktopWindowSystem> windowSystem;
+    std::unique_ptr<controller::PlayController> playController;
 };
 
 CBaseTemplateApp::CBaseTemplateApp(platform::PlatformBackend backend, CommandLine commandLine)
@@ -89,26 +120,25 @@ bool CBaseTemplateApp::OnInit() {
     Program& p = *program_;
 
     auto* window = new CBaseTemplateDlg(MainWindowParts{
-        p.model,
-        p.settings,
-        p.config,
-        p.controllerState,
-        desktop,
-        clock,
-        p.engine,
-        p.timedPort,
-        p.pictures,
-        p.sound,
-        ui::ResourceBitmaps(),
-        platform::ProgramDirectory(),
-        [&p](WindowId w) { p.screen.SetMainWindowHandle(w); },
-        [&p] { return p.screen.matcher().Snapshot(); },
-        {},
-        BugReportFolder(),
+        .model = p.model,
+        .settings = p.settings,
+        .config = p.config,
+        .controllerState = p.controllerState,
+        .desktop = desktop,
+        .clock = clock,
+        .pictures = p.pictures,
+        .sound = p.sound,
+        .bitmaps = ui::ResourceBitmaps(),
+        .programDirectory = platform::ProgramDirectory(),
+        .setMainWindowHandle = [&p](WindowId w) { p.screen.SetMainWindowHandle(w); },
+        .lastSnapshot = [&p] { return p.screen.matcher().Snapshot(); },
+        .openUrl = {},
+        .bugReportFolder = BugReportFolder(),
     });
+    p.WireController(*window, desktop, clock);
     p.screen.SetRankPictureListener([window] { window->RefreshRankPicture(); });
     SetTopWindow(window);
-    window->OnInitDialog();
+    window->OnInitDialog(*p.playController);
     window->ShowMainWindow();
 
     // The user's own files that are not used are said once, now that the window is up.

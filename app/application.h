@@ -1,8 +1,9 @@
 // CBaseTemplateApp: the application object. It makes the program's shared objects once (the
-// settings, the game model, the controller state, the engine, the screen reader, the sound
-// player), opens the main window over them, and when the window has closed takes them down in
-// the reverse order: the screen reader saves the rank picture, the engine waits for a decision
-// thread still running.
+// settings, loaded from the settings file first, the game model, the controller state, the
+// engine, the screen reader, the sound player), opens the main window over them, makes the play
+// controller over the window's views and timers, runs the window's start-up sequence, and when
+// the window has closed takes them down in the reverse order: the screen reader saves the rank
+// picture, the engine waits for a decision thread still running.
 #pragma once
 
 #include <wx/app.h>

@@ -12,7 +12,6 @@
 #include "app/startup_sound.h"
 #include "platform/input.h"
 #include "platform/native_window.h"
-#include "settings/settings_store.h"
 #include "ticker/ticker_address.h"
 #include "ticker/ticker_startup.h"
 #include "ui/resource_bitmaps.h"
@@ -53,13 +52,12 @@ CBaseTemplateDlg::CBaseTemplateDlg(const MainWindowParts& parts)
     : ui::CSkinDialog(nullptr, wxID_ANY, kProgramTitle, ui::kSkinBitmapId, parts.bitmaps,
                       &parts.pictures),
       parts_(parts),
-      timers_(std::make_unique<WxTimerHost>([this](int id) { controller_.OnTimer(id); })),
-      views_(*this),
-      windowSystem_(parts.desktop,
-                    [this](Point screen) { return IsCursorOnAutoPlayButton(screen); }),
-      controller_(parts.model, parts.settings, parts.controllerState,
-                  controller::ControllerPorts{parts.game, parts.engine, *timers_, views_, views_,
-                                              windowSystem_, parts.clock}) {
+      timers_(std::make_unique<WxTimerHost>([this](int id) {
+          if (controller_ != nullptr) {
+              controller_->OnTimer(id);
+          }
+      })),
+      views_(*this) {
     const wxSize skinSize = GetClientSize();
     SetMenuBar(CreateMainMenuBar());
     // The menu bar takes its height from the frame; the client area stays the skin's size.
@@ -99,7 +97,9 @@ CBaseTemplateDlg::~CBaseTemplateDlg() {
 
 // --- start-up -----------------------------------------------------------------------------
 
-bool CBaseTemplateDlg::OnInitDialog() {
+bool CBaseTemplateDlg::OnInitDialog(controller::PlayController& controller) {
+    controller_ = &controller;
+
     // The window's icons: the application icon for the frame, the two small ones for the
     // options dialog's sound buttons.
     if (appIcon_.IsOk()) {
@@ -108,7 +108,6 @@ bool CBaseTemplateDlg::OnInitDialog() {
     optionsIcons_.testSound = SmallIcon(ui::kTestSoundIconId);
     optionsIcons_.browseSound = SmallIcon(ui::kBrowseIconId);
 
-    settings::LoadSettings(parts_.config, parts_.settings);
     ApplyAlwaysOnTop();
     PlayStartupSound(parts_.settings, parts_.programDirectory, parts_.sound);
 
@@ -120,7 +119,7 @@ bool CBaseTemplateDlg::OnInitDialog() {
     AdaptToScreenResolution();
     StartTicker();
     // Slots 2 to 4 at zero, and the heartbeat and the elapsed-time enable timers.
-    controller_.Start();
+    controller_->Start();
     return true;
 }
 

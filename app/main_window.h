@@ -1,9 +1,10 @@
 // CBaseTemplateDlg: the program's main window. A small fixed-size skinned frame with the hint
 // display, the status texts, the four play buttons, the news strip and the menu bar (Options,
-// Rooms, Help). It hosts the play loop: its timers are wxWidgets timers dispatched to the play
-// controller, whose status and hint views it is. It can be collapsed to its buttons and status
-// strip, kept on top of other windows, and hidden behind a tray icon when minimised; the loop
-// runs on in every state.
+// Rooms, Help). It hosts the play loop: it supplies the play controller's status and hint views
+// and its timer host (wxWidgets timers), and hands every expiry and play button to the
+// controller, which the application makes over them. It can be collapsed to its buttons and
+// status strip, kept on top of other windows, and hidden behind a tray icon when minimised; the
+// loop runs on in every state.
 //
 // The files of this class, one job each:
 //   main_window.cpp           construction, the start-up sequence, layout, showing, closing
@@ -24,7 +25,6 @@
 #include "app/options/run_program_options.h"
 #include "app/tray_icon.h"
 #include "app/wx_timer_host.h"
-#include "controller/desktop_window_system.h"
 #include "controller/hint_view.h"
 #include "controller/play_controller.h"
 #include "controller/status_view.h"
@@ -39,10 +39,12 @@ class CBaseTemplateDlg : public ui::CSkinDialog {
     explicit CBaseTemplateDlg(const MainWindowParts& parts);
     ~CBaseTemplateDlg() override;
 
-    // The start-up sequence: icons, settings, always on top, the start-up sound, the window
-    // handle, the layout, the adaptation to the screen's dots per inch, the ticker (unless Ctrl
-    // is held) and the play loop's first timers. Call once, before showing the window.
-    bool OnInitDialog();
+    // The start-up sequence over the settings already loaded: icons, always on top, the
+    // start-up sound, the tray icon object, the layout, the adaptation to the screen's dots per
+    // inch, the ticker (unless Ctrl is held) and the controller's Start, which arms the play
+    // loop's first timers. From here on the window's timers and play buttons go to
+    // `controller`, which must outlive the window. Call once, before showing the window.
+    bool OnInitDialog(controller::PlayController& controller);
     // Shows the window: in front and active when "Always on top" is on, else without taking
     // the focus from the window the user works in.
     void ShowMainWindow();
@@ -69,11 +71,16 @@ class CBaseTemplateDlg : public ui::CSkinDialog {
     void RestoreFromTray();
     bool IsTrayIconShown() const;
 
-    // --- for the application and the tests --------------------------------------------------
-    // The window's X window as the desktop lists it (kNoWindow before OnInitDialog).
-    WindowId MainWindowHandle() const { return mainWindowHandle_; }
-    controller::PlayController& Controller() { return controller_; }
+    // --- what the play controller is made over -----------------------------------------------
+    controller::StatusView& StatusViews() { return views_; }
+    controller::HintView& HintViews() { return views_; }
     WxTimerHost& Timers() { return *timers_; }
+    // Whether a screen point shows the AutoPlay button (the hold-to-stop watch asks).
+    bool IsCursorOnAutoPlayButton(Point screen);
+
+    // --- for the application and the tests --------------------------------------------------
+    // The window's X window as the desktop lists it (kNoWindow before it is shown).
+    WindowId MainWindowHandle() const { return mainWindowHandle_; }
     ui::ZorbyDisplay& HintDisplay() { return *display_; }
     wxWindow& TickerHost() { return *tickerHost_; }
     CTrayIcon* TrayIcon() { return tray_; }
@@ -109,15 +116,14 @@ class CBaseTemplateDlg : public ui::CSkinDialog {
     void ApplyAlwaysOnTop();
     void StartTicker();
     bool OpenUrl(const std::string& url);
-    bool IsCursorOnAutoPlayButton(Point screen);
     void OnClose(wxCloseEvent& event);
     void OnIconize(wxIconizeEvent& event);
 
     MainWindowParts parts_;
     std::unique_ptr<WxTimerHost> timers_;
     Views views_;
-    controller::DesktopWindowSystem windowSystem_;
-    controller::PlayController controller_;
+    // The play controller, from OnInitDialog on; null before.
+    controller::PlayController* controller_ = nullptr;
     ui::ZorbyDisplay* display_ = nullptr;
     wxWindow* tickerHost_ = nullptr;
     CTrayIcon* tray_ = nullptr;

@@ -28,14 +28,20 @@ void CBaseTemplateDlg::BindCommands() {
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, kCmdExit);
 
-    // The play buttons.
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { controller_.ToggleAutoPlay(); },
-        ui::kAutoPlayButtonId);
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { controller_.ShowHint(); }, ui::kShowHintButtonId);
-    Bind(
-        wxEVT_BUTTON, [this](wxCommandEvent&) { controller_.PlayHint(); }, ui::kPlayHintButtonId);
+    // The play buttons go to the play controller once the window has one.
+    auto play = [this](int id, void (controller::PlayController::*action)()) {
+        Bind(
+            wxEVT_BUTTON,
+            [this, action](wxCommandEvent&) {
+                if (controller_ != nullptr) {
+                    (controller_->*action)();
+                }
+            },
+            id);
+    };
+    play(ui::kAutoPlayButtonId, &controller::PlayController::ToggleAutoPlay);
+    play(ui::kShowHintButtonId, &controller::PlayController::ShowHint);
+    play(ui::kPlayHintButtonId, &controller::PlayController::PlayHint);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleCollapse(); }, ui::kCollapseButtonId);
 }

@@ -1,5 +1,7 @@
 // What the main window works with: the program's shared objects, made once by the application
-// (fresh ones by each test) and handed to the window, which owns none of them.
+// (fresh ones by each test) and handed to the window, which owns none of them. The play
+// controller is not among them: it is made over the window's views and timers and handed to
+// OnInitDialog.
 #pragma once
 
 #include <filesystem>
@@ -7,9 +9,7 @@
 #include <string>
 
 #include "controller/controller_state.h"
-#include "controller/game_port.h"
 #include "core/bitmap.h"
-#include "engine/engine.h"
 #include "engine/game_model.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -23,13 +23,14 @@ namespace vw::app {
 
 struct MainWindowParts {
     GameModel& model;
+    // Loaded from the settings file before the window is made.
     settings::Settings& settings;
+    // The settings file: the options dialog writes it, the ticker reads its address from it.
     settings::CConfig& config;
+    // The signatures each routine read last, for bug reports.
     controller::ControllerState& controllerState;
     platform::Desktop& desktop;
     platform::Clock& clock;
-    Engine& engine;
-    controller::GamePort& game;
     const ui::ScreenPictures& pictures;
     sound::SoundPlayer& sound;
     // The skin, the buttons, the marker (the compiled-in artwork in the program).

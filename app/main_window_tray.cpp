@@ -35,8 +35,9 @@ void CBaseTemplateDlg::ToggleCollapse() {
 void CBaseTemplateDlg::OnIconize(wxIconizeEvent& event) {
     event.Skip();
     // The window minimises first; 100 ms later it hides behind the tray icon.
-    if (event.IsIconized() && parts_.settings.MinimizeToTray && IsShown()) {
-        controller_.ArmTrayHide();
+    if (event.IsIconized() && parts_.settings.MinimizeToTray && IsShown() &&
+        controller_ != nullptr) {
+        controller_->ArmTrayHide();
     }
 }
 

@@ -15,10 +15,13 @@
 #include <vector>
 
 #include "app/main_window.h"
+#include "controller/desktop_window_system.h"
 #include "controller/game_port.h"
+#include "controller/play_controller.h"
 #include "engine/engine.h"
 #include "platform/system_clock.h"
 #include "platform/x11/x11_desktop.h"
+#include "settings/settings_store.h"
 #include "sound/sound_player.h"
 #include "tests/ui/ui_test_support.h"
 #include "ui/resource_bitmaps.h"
@@ -84,19 +87,45 @@ class MainWindowTest : public ::testing::Test {
         std::ofstream(folder / "Brennick.ini", std::ios::trunc) << text;
     }
 
-    // Makes the window and runs its start-up sequence; shows it when asked.
+    // Makes the window as the program does (the settings loaded from the file, the window over
+    // the shared objects, the play controller over the window's views and timers) and runs its
+    // start-up sequence; shows it when asked.
     CBaseTemplateDlg& Open(bool show = true) {
+        settings::LoadSettings(*config, settings);
         window = new CBaseTemplateDlg(MainWindowParts{
-            model, settings, *config, state, *desktop, clock, engine, game, pictures, sound,
-            ui::ResourceBitmaps(), folder, [this](WindowId w) { handedHandle = w; },
-            [] { return Bitmap(4, 3, MakeColour(10, 200, 30)); },
-            [this](const std::string& url) {
-                openedUrls.push_back(url);
-                return true;
-            },
-            folder / "reports"});
+            .model = model,
+            .settings = settings,
+            .config = *config,
+            .controllerState = state,
+            .desktop = *desktop,
+            .clock = clock,
+            .pictures = pictures,
+            .sound = sound,
+            .bitmaps = ui::ResourceBitmaps(),
+            .programDirectory = folder,
+            .setMainWindowHandle = [this](WindowId w) { handedHandle = w; },
+            .lastSnapshot = [] { return Bitmap(4, 3, MakeColour(10, 200, 30)); },
+            .openUrl =
+                [this](const std::string& url) {
+                    openedUrls.push_back(url);
+                    return true;
+                },
+            .bugReportFolder = folder / "reports",
+        });
         window->SetMessageReporter([this](const wxString& text) { messages.push_back(text); });
-        window->OnInitDialog();
+        CBaseTemplateDlg* w = window;
+        windowSystems.push_back(std::make_unique<controller::DesktopWindowSystem>(
+            *desktop, [w](Point screen) { return w->IsCursorOnAutoPlayButton(screen); }));
+        controllers.push_back(std::make_unique<controller::PlayController>(
+            model, settings, state,
+            controller::ControllerPorts{.game = game,
+                                        .engine = engine,
+                                        .timers = window->Timers(),
+                                        .status = window->StatusViews(),
+                                        .hint = window->HintViews(),
+                                        .windows = *windowSystems.back(),
+                                        .clock = clock}));
+        window->OnInitDialog(*controllers.back());
         if (show) {
             window->ShowMainWindow();
             WaitUntilMapped();
@@ -133,6 +162,9 @@ class MainWindowTest : public ::testing::Test {
     ScriptedGame game;
     ui::testing::FakePictures pictures;
     RecordingSound sound;
+    // The play controller of each window opened, kept until the test ends.
+    std::vector<std::unique_ptr<controller::DesktopWindowSystem>> windowSystems;
+    std::vector<std::unique_ptr<controller::PlayController>> controllers;
     std::vector<std::string> openedUrls;
     std::vector<wxString> messages;
     WindowId handedHandle = kNoWindow;
