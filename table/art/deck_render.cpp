@@ -41,30 +41,46 @@ RsvgRectangle DocumentViewport(RsvgHandle* deck) {
     return {0, 0, w, h};
 }
 
+// Where a card stands in the deck: decks of this kind lay their cards out in a grid of 13
+// columns (ace, two ... ten, jack, queen, king) and 5 rows (clubs, diamonds, hearts, spades,
+// then the jokers and the back in the third column), as card games cut them. The elements'
+// own boxes cannot be trusted for this: clones and embedded pictures make some of them span
+// the whole document.
+struct Cell {
+    int32_t column, row;
+};
+
+Cell CellOf(const std::string& id) {
+    if (id == "#back")
+        return {2, 4};
+    static constexpr const char* kRows[] = {"club", "diamond", "heart", "spade"};
+    static constexpr const char* kColumns[] = {"1", "2", "3",  "4",    "5",     "6",   "7",
+                                               "8", "9", "10", "jack", "queen", "king"};
+    const size_t cut = id.find('_');
+    Cell cell{0, 0};
+    for (int32_t r = 0; r < 4; ++r)
+        if (id.compare(1, cut - 1, kRows[r]) == 0)
+            cell.row = r;
+    for (int32_t c = 0; c < 13; ++c)
+        if (id.compare(cut + 1, std::string::npos, kColumns[c]) == 0)
+            cell.column = c;
+    return cell;
+}
+
 // Renders the card element stretched over (0, 0) to (width, height) of the context's space.
-// Decks of this kind lay their cards out in a grid of 13 columns and 5 rows; the card is the
-// cell that holds the middle of the element's outline (its logical box; the ink box can reach
-// far out through clones and filters), so every card has the cell's size.
 bool RenderElement(RsvgHandle* deck, cairo_t* cr, const std::string& id, double width,
                    double height, std::string* error) {
     const RsvgRectangle doc = DocumentViewport(deck);
-    RsvgRectangle ink{}, logical{};
-    GError* err = nullptr;
-    if (doc.width <= 0 ||
-        !rsvg_handle_get_geometry_for_layer(deck, id.c_str(), &doc, &ink, &logical, &err) ||
-        logical.width <= 0 || logical.height <= 0) {
-        *error = "the deck cannot measure " + id.substr(1) +
-                 (err ? ": " + std::string(err->message) : "");
-        if (err)
-            g_error_free(err);
+    if (doc.width <= 0 || doc.height <= 0) {
+        *error = "the deck has no size in pixels";
         return false;
     }
     const double cellW = doc.width / 13, cellH = doc.height / 5;
-    const double col = std::clamp(std::floor((logical.x + logical.width / 2) / cellW), 0.0, 12.0);
-    const double row = std::clamp(std::floor((logical.y + logical.height / 2) / cellH), 0.0, 4.0);
+    const Cell cell = CellOf(id);
+    GError* err = nullptr;
     cairo_save(cr);
     cairo_scale(cr, width / cellW, height / cellH);
-    cairo_translate(cr, -col * cellW, -row * cellH);
+    cairo_translate(cr, -cell.column * cellW, -cell.row * cellH);
     const bool ok = rsvg_handle_render_layer(deck, cr, id.c_str(), &doc, &err);
     cairo_restore(cr);
     if (!ok) {
