@@ -275,12 +275,17 @@ TEST(StyleLoading, UnusableRequestsAreRefusedWithAReason) {
     const auto classic = LoadTableStyle({}, &error);
     ASSERT_TRUE(classic);
     EXPECT_EQ(classic->Art(), nullptr);
-    // A deck given as a file, and a font other than the default.
-    const auto custom = LoadTableStyle({"", std::string(kDeckFolder) + "/paris.svgz",
+    // A deck given as a file, and a font other than the default. Dondorf's court cards hold
+    // embedded pictures and clones whose boxes span the whole document: each card still
+    // comes from its own place of the deck.
+    const auto custom = LoadTableStyle({"", std::string(kDeckFolder) + "/dondorf.svgz",
                                         "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf"},
                                        &error);
     ASSERT_TRUE(custom) << error;
-    EXPECT_NE(custom->Art(), nullptr);
+    ASSERT_NE(custom->Art(), nullptr);
+    for (const art::Sprite& card : custom->Art()->cards)
+        EXPECT_GT(Covered(card), 0.9);
+    EXPECT_GT(Covered(custom->Art()->cardBack), 0.9);
 }
 
 }  // namespace
