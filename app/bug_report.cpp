@@ -168,7 +168,7 @@ std::optional<SavedBugReport> SaveBugReport(const BugReport& report,
     saved.text = base->string() + ".txt";
     if (!report.snapshot.Empty()) {
         saved.picture = base->string() + ".bmp";
-        const std::string bmp = WriteBmp(report.snapshot);
+        const std::string bmp = image::WriteBmp(report.snapshot);
         if (bmp.empty() || !WritePrivateFile(saved.picture, bmp)) {
             return fail("The picture " + saved.picture.string() + " could not be written.");
         }

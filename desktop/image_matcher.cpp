@@ -33,24 +33,25 @@ Bitmap ImageMatcher::LoadTemplate(int32_t id) {
     return it->second;
 }
 
-const CompiledTemplate* ImageMatcher::Compiled(int32_t id) {
+const image::CompiledTemplate* ImageMatcher::Compiled(int32_t id) {
     const auto key = std::make_pair(id, matchTolerance);
     auto it = compiled_.find(key);
     if (it == compiled_.end()) {
         const Bitmap picture = LoadTemplate(id);
-        std::unique_ptr<CompiledTemplate> prepared;
+        std::unique_ptr<image::CompiledTemplate> prepared;
         if (!picture.Empty())
-            prepared = std::make_unique<CompiledTemplate>(picture, matchTolerance);
+            prepared = std::make_unique<image::CompiledTemplate>(picture, matchTolerance);
         it = compiled_.emplace(key, std::move(prepared)).first;
     }
     return it->second.get();
 }
 
-bool ImageMatcher::SearchIn(const PixelView& view, Point viewOrigin, int32_t id, Point* found) {
-    const CompiledTemplate* t = Compiled(id);
+bool ImageMatcher::SearchIn(const image::PixelView& view, Point viewOrigin, int32_t id,
+                            Point* found) {
+    const image::CompiledTemplate* t = Compiled(id);
     if (t == nullptr)
         return false;
-    const std::optional<Point> at = FindFirstFit(view, *t);
+    const std::optional<Point> at = image::FindFirstFit(view, *t);
     if (!at)
         return false;
     if (found != nullptr) {
@@ -63,24 +64,25 @@ bool ImageMatcher::SearchIn(const PixelView& view, Point viewOrigin, int32_t id,
 bool ImageMatcher::FindTemplate(WindowId window, int32_t id, const Rect& region, Point* found) {
     if (window != kNoWindow && window == desktop_.RootWindow()) {
         const Bitmap captured = desktop_.CaptureScreen(region);
-        return SearchIn(PixelView::Of(captured), Point{region.left, region.top}, id, found);
+        return SearchIn(image::PixelView::Of(captured), Point{region.left, region.top}, id, found);
     }
     Point origin;
-    const PixelView view = PixelView::Of(windowSnapshot_).Clip(region, &origin);
+    const image::PixelView view = image::PixelView::Of(windowSnapshot_).Clip(region, &origin);
     return SearchIn(view, origin, id, found);
 }
 
 bool ImageMatcher::FindTemplateInBitmap(const Bitmap& bitmap, int32_t id, Point* found) {
-    return SearchIn(PixelView::Of(bitmap), Point{0, 0}, id, found);
+    return SearchIn(image::PixelView::Of(bitmap), Point{0, 0}, id, found);
 }
 
 int64_t ImageMatcher::CountColour(WindowId window, Colour colour, const Rect& region,
                                   int32_t tolerance) {
     if (window != kNoWindow && window == desktop_.RootWindow()) {
         const Bitmap captured = desktop_.CaptureScreen(region);
-        return CountColourIn(PixelView::Of(captured), colour, tolerance);
+        return CountColourIn(image::PixelView::Of(captured), colour, tolerance);
     }
-    return CountColourIn(PixelView::Of(windowSnapshot_).Clip(region, nullptr), colour, tolerance);
+    return CountColourIn(image::PixelView::Of(windowSnapshot_).Clip(region, nullptr), colour,
+                         tolerance);
 }
 
 }  // namespace vw::desktop

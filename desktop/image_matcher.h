@@ -52,8 +52,8 @@ class ImageMatcher {
 
   private:
     // The template prepared for the current tolerance; null when the id has no template.
-    const CompiledTemplate* Compiled(int32_t id);
-    bool SearchIn(const PixelView& view, Point viewOrigin, int32_t id, Point* found);
+    const image::CompiledTemplate* Compiled(int32_t id);
+    bool SearchIn(const image::PixelView& view, Point viewOrigin, int32_t id, Point* found);
 
     platform::Desktop& desktop_;
     TemplateSource& templates_;
@@ -61,7 +61,7 @@ class ImageMatcher {
     // Loaded pictures by id (an empty bitmap remembers a missing id) and prepared templates
     // by id and tolerance; templates do not change while the program runs.
     std::map<int32_t, Bitmap> pictures_;
-    std::map<std::pair<int32_t, int32_t>, std::unique_ptr<CompiledTemplate>> compiled_;
+    std::map<std::pair<int32_t, int32_t>, std::unique_ptr<image::CompiledTemplate>> compiled_;
 };
 
 // Sets the matcher's tolerance for the life of the scope and puts it back to 0 afterwards.

@@ -52,13 +52,13 @@ std::optional<Bitmap> ReadTemplateFile(const std::filesystem::path& file, std::s
         return fail(ec.message());
     if (size == 0)
         return fail("the file is empty");
-    if (size > kMaxBmpFileBytes)
-        return fail("it is larger than " + std::to_string(kMaxBmpFileBytes) + " bytes");
+    if (size > image::kMaxBmpFileBytes)
+        return fail("it is larger than " + std::to_string(image::kMaxBmpFileBytes) + " bytes");
     std::ifstream in(file, std::ios::binary);
     std::vector<uint8_t> bytes(static_cast<size_t>(size));
     if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(size)))
         return fail("it cannot be read");
-    BmpReadResult read = ReadBmp(bytes);
+    image::BmpReadResult read = image::ReadBmp(bytes);
     if (!read.Ok()) {
         constexpr std::string_view kPrefix = "BMP: ";
         return fail(read.error.starts_with(kPrefix) ? read.error.substr(kPrefix.size())
@@ -111,7 +111,7 @@ std::optional<Bitmap> BytesTemplateSource::Load(int32_t id) {
     const std::span<const uint8_t> bytes = lookup_(id);
     if (bytes.empty())
         return std::nullopt;
-    BmpReadResult read = ReadBmp(bytes);
+    image::BmpReadResult read = image::ReadBmp(bytes);
     if (!read.Ok() || read.bitmap.Empty())
         return std::nullopt;
     return std::move(read.bitmap);

@@ -8,7 +8,7 @@
 
 #include "image/dib_header.h"
 
-namespace vw {
+namespace vw::image {
 namespace {
 
 BmpReadResult Fail(std::string text) {
@@ -170,4 +170,4 @@ BmpReadResult ReadBmpFile(const std::filesystem::path& path) {
     return result;
 }
 
-}  // namespace vw
+}  // namespace vw::image

@@ -11,7 +11,7 @@
 
 #include "core/bitmap.h"
 
-namespace vw {
+namespace vw::image {
 
 // Largest picture the reader accepts: no side above kMaxBmpSide pixels and no more than
 // kMaxBmpPixels pixels in all.
@@ -30,4 +30,4 @@ struct BmpReadResult {
 BmpReadResult ReadBmp(std::span<const uint8_t> bytes);
 BmpReadResult ReadBmpFile(const std::filesystem::path& path);
 
-}  // namespace vw
+}  // namespace vw::image

@@ -8,7 +8,7 @@
 #include "image/dib_file.h"
 #include "image/dib_image.h"
 
-namespace vw {
+namespace vw::image {
 namespace {
 
 namespace fs = std::filesystem;
@@ -107,4 +107,4 @@ bool WriteBmpFile(const Bitmap& picture, const fs::path& path, std::string* erro
     return true;
 }
 
-}  // namespace vw
+}  // namespace vw::image

@@ -8,7 +8,7 @@
 
 #include "core/bitmap.h"
 
-namespace vw {
+namespace vw::image {
 
 // The bitmap as the bytes of a BMP file. Empty, with the reason in *error when one is given,
 // when the picture is empty or cannot be encoded (over the image size limit).
@@ -22,4 +22,4 @@ std::string WriteBmp(const Bitmap& picture, std::string* error = nullptr);
 bool WriteBmpFile(const Bitmap& picture, const std::filesystem::path& path,
                   std::string* error = nullptr);
 
-}  // namespace vw
+}  // namespace vw::image

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-namespace vw {
+namespace vw::image {
 
 DibIOFile::DibIOFile(const std::filesystem::path& path)
     : owned_(path, std::ios::binary | std::ios::trunc) {
@@ -35,4 +35,4 @@ size_t DibIOFile::Write(const void* buffer, size_t itemSize, size_t itemCount) {
     return itemCount;
 }
 
-}  // namespace vw
+}  // namespace vw::image

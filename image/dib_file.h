@@ -6,7 +6,7 @@
 #include <fstream>
 #include <ostream>
 
-namespace vw {
+namespace vw::image {
 
 // An abstract byte sink. Write returns the number of whole items written, so a result
 // below itemCount means the write failed.
@@ -33,4 +33,4 @@ class DibIOFile : public DibFile {
     std::ostream* stream_ = nullptr;
 };
 
-}  // namespace vw
+}  // namespace vw::image

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
-namespace vw {
+namespace vw::image {
 
 inline constexpr size_t kDibInfoHeaderSize = 40;
 inline constexpr size_t kBmpFileHeaderSize = 14;
@@ -79,4 +79,4 @@ inline DibInfoHeader LoadInfoHeader(const uint8_t* src) {
     return h;
 }
 
-}  // namespace vw
+}  // namespace vw::image

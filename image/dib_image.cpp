@@ -7,7 +7,7 @@
 
 #include "image/dib_image_bmp.h"
 
-namespace vw {
+namespace vw::image {
 namespace {
 
 constexpr size_t kMaxLastErrorLength = 255;
@@ -379,4 +379,4 @@ bool DibImage::Encode(DibFile* sink, int typeCode) {
     return true;
 }
 
-}  // namespace vw
+}  // namespace vw::image

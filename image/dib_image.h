@@ -17,7 +17,7 @@
 #include "image/dib_header.h"
 #include "image/image_color.h"
 
-namespace vw {
+namespace vw::image {
 
 // Image type codes. Create stores the code it is given; only Encode and SaveFile act on one.
 inline constexpr int kDibTypeUnknown = 0;
@@ -142,4 +142,4 @@ class DibImage {
     const DibImage* owner_ = nullptr;
 };
 
-}  // namespace vw
+}  // namespace vw::image

@@ -1,6 +1,6 @@
 #include "image/dib_image_bmp.h"
 
-namespace vw {
+namespace vw::image {
 
 bool DibImageBmp::Encode(DibFile* sink) {
     if (sink == nullptr) {
@@ -28,4 +28,4 @@ bool DibImageBmp::Encode(DibFile* sink) {
     return true;
 }
 
-}  // namespace vw
+}  // namespace vw::image

@@ -4,7 +4,7 @@
 
 #include "image/dib_image.h"
 
-namespace vw {
+namespace vw::image {
 
 class DibImageBmp : public DibImage {
   public:
@@ -14,4 +14,4 @@ class DibImageBmp : public DibImage {
     bool Encode(DibFile* sink);
 };
 
-}  // namespace vw
+}  // namespace vw::image

@@ -6,7 +6,7 @@
 
 #include "core/geometry.h"
 
-namespace vw {
+namespace vw::image {
 
 struct ImageColor {
     uint8_t blue = 0;
@@ -33,4 +33,4 @@ constexpr Colour ToColour(ImageColor c) {
     return MakeColour(c.red, c.green, c.blue);
 }
 
-}  // namespace vw
+}  // namespace vw::image

@@ -4,7 +4,7 @@
 
 #include "image/bmp_writer.h"
 
-namespace vw {
+namespace vw::image {
 
 BitmapExtent BitmapSize(const Bitmap& b) {
     if (b.Empty())
@@ -109,4 +109,4 @@ bool SaveBitmapFile(const Bitmap& b, const std::filesystem::path& path) {
     return WriteBmpFile(b, path);
 }
 
-}  // namespace vw
+}  // namespace vw::image

@@ -9,7 +9,7 @@
 #include "core/geometry.h"
 #include "image/pixel_view.h"
 
-namespace vw {
+namespace vw::image {
 
 // The colour MarkFound draws with: pure green.
 inline constexpr Colour kMarkColour = MakeColour(0, 0xFF, 0);
@@ -49,4 +49,4 @@ bool ThresholdTwoColours(const Bitmap& in, Colour foreground, Colour background,
 // regular file is written); false when it cannot be written.
 bool SaveBitmapFile(const Bitmap& b, const std::filesystem::path& path);
 
-}  // namespace vw
+}  // namespace vw::image

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace vw {
+namespace vw::image {
 
 PixelView PixelView::Clip(const Rect& r, Point* origin) const {
     const int32_t x0 = std::max(r.left, 0);
@@ -16,4 +16,4 @@ PixelView PixelView::Clip(const Rect& r, Point* origin) const {
     return PixelView{Pixel(x0, y0), x1 - x0 + 1, y1 - y0 + 1, stride};
 }
 
-}  // namespace vw
+}  // namespace vw::image

@@ -8,7 +8,7 @@
 #include "core/bitmap.h"
 #include "core/geometry.h"
 
-namespace vw {
+namespace vw::image {
 
 struct PixelView {
     const uint8_t* data = nullptr;
@@ -36,4 +36,4 @@ inline bool PixelWithin(const uint8_t* bgr, Colour c, int32_t tolerance) {
     return near(bgr[0], BlueOf(c)) && near(bgr[1], GreenOf(c)) && near(bgr[2], RedOf(c));
 }
 
-}  // namespace vw
+}  // namespace vw::image

@@ -7,7 +7,7 @@
 #include <emmintrin.h>
 #endif
 
-namespace vw {
+namespace vw::image {
 
 namespace {
 
@@ -231,4 +231,4 @@ std::optional<Point> FindFirstFit(const PixelView& hay, const CompiledTemplate& 
     return std::nullopt;
 }
 
-}  // namespace vw
+}  // namespace vw::image

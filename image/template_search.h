@@ -20,7 +20,7 @@
 #include "core/geometry.h"
 #include "image/pixel_view.h"
 
-namespace vw {
+namespace vw::image {
 
 class CompiledTemplate {
   public:
@@ -59,4 +59,4 @@ class CompiledTemplate {
 // (also when the template is larger than the haystack or either is empty).
 std::optional<Point> FindFirstFit(const PixelView& haystack, const CompiledTemplate& t);
 
-}  // namespace vw
+}  // namespace vw::image

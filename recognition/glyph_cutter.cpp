@@ -8,7 +8,7 @@ namespace vw::recognition {
 namespace {
 
 bool ColumnHasText(const Bitmap& b, Colour text, int32_t x) {
-    return FindColourPixel(b, text, x, 0, x + 1, b.Height(), 1, 0, false, 0, nullptr);
+    return image::FindColourPixel(b, text, x, 0, x + 1, b.Height(), 1, 0, false, 0, nullptr);
 }
 
 }  // namespace
@@ -51,8 +51,8 @@ std::vector<Bitmap> CutGlyphs(const Bitmap& twoColour, Colour text, int32_t step
             Point first;
             Point last;
             const bool found =
-                FindColourPixel(twoColour, text, s, 0, e, h - 1, 1, 0, false, 0, &first);
-            FindColourPixel(twoColour, text, s, 0, e, h - 1, 1, 1, false, 0, &last);
+                image::FindColourPixel(twoColour, text, s, 0, e, h - 1, 1, 0, false, 0, &first);
+            image::FindColourPixel(twoColour, text, s, 0, e, h - 1, 1, 1, false, 0, &last);
             if (found) {
                 top = first.y;
                 bottom = last.y;
@@ -72,7 +72,7 @@ std::vector<Bitmap> CutGlyphs(const Bitmap& twoColour, Colour text, int32_t step
 std::vector<Bitmap> CutText(const Bitmap& captured, Colour text, Colour background,
                             int32_t tolerance, int32_t step, bool cropRows) {
     Bitmap twoColour;
-    ThresholdTwoColours(captured, text, background, tolerance, &twoColour);
+    image::ThresholdTwoColours(captured, text, background, tolerance, &twoColour);
     return CutGlyphs(twoColour, text, step, cropRows);
 }
 

@@ -111,7 +111,7 @@ void GameScreen::CollectPoints(std::vector<Point>& list, const layout::Collector
         // A template whose centre survives the mark would be found again and again.
         if (!list.empty() && list.back() == point)
             break;
-        MarkFound(captured, Rect{c.x - 1, c.y - 1, c.x + 1, c.y + 1});
+        image::MarkFound(captured, Rect{c.x - 1, c.y - 1, c.x + 1, c.y + 1});
         list.push_back(point);
     }
 }

@@ -24,7 +24,7 @@ Bitmap LoadRankPicture(const fs::path& path) {
     const uintmax_t size = fs::file_size(path, ec);
     if (ec || size > kMaxRankFileBytes)
         return {};
-    BmpReadResult read = ReadBmpFile(path);
+    image::BmpReadResult read = image::ReadBmpFile(path);
     if (!read.Ok() || read.bitmap.Width() > kMaxRankPictureSide ||
         read.bitmap.Height() > kMaxRankPictureSide)
         return {};
@@ -37,7 +37,7 @@ bool SaveRankPicture(const Bitmap& picture, const fs::path& path) {
     std::error_code ec;
     if (path.has_parent_path())
         fs::create_directories(path.parent_path(), ec);
-    return SaveBitmapFile(picture, path);
+    return image::SaveBitmapFile(picture, path);
 }
 
 }  // namespace vw::screen

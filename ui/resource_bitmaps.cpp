@@ -12,7 +12,7 @@ Bitmap ResourceBitmap(int id) {
     if (bytes.empty()) {
         return Bitmap();
     }
-    BmpReadResult result = ReadBmp(bytes);
+    image::BmpReadResult result = image::ReadBmp(bytes);
     return result.Ok() ? std::move(result.bitmap) : Bitmap();
 }
 

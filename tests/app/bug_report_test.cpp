@@ -55,7 +55,7 @@ TEST_F(BugReportTest, SavesTheTextAndThePictureUnderAFreshName) {
           first->picture.filename().string() + " (5 x 2 pixels)"}) {
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
     }
-    const BmpReadResult picture = ReadBmpFile(first->picture);
+    const image::BmpReadResult picture = image::ReadBmpFile(first->picture);
     ASSERT_TRUE(picture.Ok()) << picture.error;
     EXPECT_EQ(picture.bitmap, report.snapshot);
 

@@ -182,7 +182,7 @@ TEST_F(MainWindowTest, BugReportWindowPausesTheHeartbeatAndSavesTheReport) {
     EXPECT_NE(text.str().find(kProgramVersion), std::string::npos);
     EXPECT_NE(text.str().find("PlaySpeed=7"), std::string::npos);
     EXPECT_NE(text.str().find(state.monitorSignature), std::string::npos);
-    const BmpReadResult picture = ReadBmpFile(saved.picture);
+    const image::BmpReadResult picture = image::ReadBmpFile(saved.picture);
     ASSERT_TRUE(picture.Ok()) << picture.error;
     EXPECT_EQ(picture.bitmap.Width(), 4);
     EXPECT_EQ(picture.bitmap.Height(), 3);

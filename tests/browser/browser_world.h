@@ -109,9 +109,9 @@ inline void SaveScreenshot(const Bitmap& picture, const std::string& name) {
     const std::string folder = Env("VW_BROWSER_OUT");
     if (folder.empty() || picture.Empty())
         return;
-    DibImage image;
+    image::DibImage image;
     if (image.LoadFromBitmap(picture))
-        image.SaveFile(std::filesystem::path(folder) / (name + ".bmp"), kDibTypeBmp);
+        image.SaveFile(std::filesystem::path(folder) / (name + ".bmp"), image::kDibTypeBmp);
 }
 
 }  // namespace vw::browser_testing

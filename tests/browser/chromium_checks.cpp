@@ -64,7 +64,7 @@ class ChromiumTest : public ::testing::Test {
         if (!res || res->status != 200)
             return {};
         const std::string& body = res->body;
-        return ReadBmp({reinterpret_cast<const uint8_t*>(body.data()), body.size()}).bitmap;
+        return image::ReadBmp({reinterpret_cast<const uint8_t*>(body.data()), body.size()}).bitmap;
     }
 
     // Waits until the game shows in the window on the given screen; its origin in window

@@ -19,7 +19,7 @@ inline table::PageOptions ServedPage() {
 }
 
 inline Bitmap Decode(const std::string& bmp) {
-    return ReadBmp({reinterpret_cast<const uint8_t*>(bmp.data()), bmp.size()}).bitmap;
+    return image::ReadBmp({reinterpret_cast<const uint8_t*>(bmp.data()), bmp.size()}).bitmap;
 }
 
 inline Point Centre(Point origin, const Rect& r) {

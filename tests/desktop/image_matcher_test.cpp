@@ -86,13 +86,13 @@ TEST_F(ImageMatcherTest, MarkingEachMatchFindsTheNextOccurrenceThenNothing) {
     Point c;
     while (matcher.FindTemplateInBitmap(region, 10, &c) && points.size() < 5) {
         points.push_back(c);
-        MarkFound(region, {c.x - 1, c.y - 1, c.x + 1, c.y + 1});
+        image::MarkFound(region, {c.x - 1, c.y - 1, c.x + 1, c.y + 1});
     }
     EXPECT_EQ(points, (std::vector<Point>{{204, 103}, {44, 133}}));
     // The mark is the eight pixels around the centre.
-    EXPECT_EQ(region.At(203, 102), kMarkColour);
-    EXPECT_EQ(region.At(205, 104), kMarkColour);
-    EXPECT_NE(region.At(204, 103), kMarkColour);
+    EXPECT_EQ(region.At(203, 102), image::kMarkColour);
+    EXPECT_EQ(region.At(205, 104), image::kMarkColour);
+    EXPECT_NE(region.At(204, 103), image::kMarkColour);
 }
 
 TEST_F(ImageMatcherTest, CapturesRegionsFromTheSnapshotOrTheScreen) {

@@ -33,7 +33,7 @@ TEST_F(TemplateSourceTest, UserFolderComesFirstThenTheCompiledInPictures) {
     builtIn.Add(994, testing::Pattern(23, 23, 1));
     builtIn.Add(995, testing::Pattern(33, 28, 2));
     const Bitmap captured = testing::Pattern(23, 23, 9);
-    ASSERT_TRUE(SaveBitmapFile(captured, folder / "994.bmp"));
+    ASSERT_TRUE(image::SaveBitmapFile(captured, folder / "994.bmp"));
     // A broken file in the folder does not hide the shipped picture.
     std::ofstream(folder / "995.bmp") << "not a bitmap";
 
@@ -54,7 +54,7 @@ TEST_F(TemplateSourceTest, ProgramTemplatesHoldTheShippedAnchors) {
     EXPECT_FALSE(program.Load(1).has_value());
 
     const Bitmap mine = testing::Pattern(23, 23, 5);
-    ASSERT_TRUE(SaveBitmapFile(mine, folder / "994.bmp"));
+    ASSERT_TRUE(image::SaveBitmapFile(mine, folder / "994.bmp"));
     EXPECT_EQ(program.Load(994), mine);
 }
 
@@ -72,7 +72,7 @@ void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
 // User templates that cannot be read are listed with the reason, and the shipped picture is
 // used in their place; files not named as templates are none of the source's business.
 TEST_F(TemplateSourceTest, UnusableUserTemplatesAreListedWithTheReason) {
-    ASSERT_TRUE(SaveBitmapFile(testing::Pattern(23, 23, 7), folder / "good.bmp"));
+    ASSERT_TRUE(image::SaveBitmapFile(testing::Pattern(23, 23, 7), folder / "good.bmp"));
     const std::string good = ReadBytes(folder / "good.bmp");
     std::string absurd = good;  // width and height fields: 100000 x 100000
     for (const size_t at : {size_t{18}, size_t{22}}) {

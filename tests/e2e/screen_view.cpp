@@ -145,11 +145,11 @@ Bitmap ClientArea(const Bitmap& screen, const VellowayView& view) {
 
 std::optional<Point> FindHandScreenOrigin(const Bitmap& screen, const Rect& region) {
     Point offset;
-    const PixelView view = PixelView::Of(screen).Clip(region, &offset);
+    const image::PixelView view = image::PixelView::Of(screen).Clip(region, &offset);
     for (const auto& anchor : kHandAnchors) {
         const Bitmap picture = ui::ResourceBitmaps()(anchor.id);
-        const CompiledTemplate t(picture, anchor.tolerance);
-        if (const auto at = FindFirstFit(view, t))
+        const image::CompiledTemplate t(picture, anchor.tolerance);
+        if (const auto at = image::FindFirstFit(view, t))
             return Point{offset.x + at->x + t.Width() / 2, offset.y + at->y + t.Height() / 2};
     }
     return std::nullopt;
@@ -170,8 +170,8 @@ double BareSkinAgreement(const Bitmap& screen, Point origin) {
 }
 
 bool SaveBmp(const Bitmap& picture, const std::filesystem::path& file) {
-    DibImage image;
-    return image.LoadFromBitmap(picture) && image.SaveFile(file, kDibTypeBmp);
+    image::DibImage image;
+    return image.LoadFromBitmap(picture) && image.SaveFile(file, image::kDibTypeBmp);
 }
 
 }  // namespace vw::e2e

@@ -15,7 +15,7 @@
 #include "image/dib_image.h"
 #include "image_test_files.h"
 
-namespace vw {
+namespace vw::image {
 namespace {
 
 using vw::testing::ScratchDir;
@@ -265,4 +265,4 @@ TEST(BmpReader, FileVariantNamesTheFileInItsErrors) {
 }
 
 }  // namespace
-}  // namespace vw
+}  // namespace vw::image

@@ -14,7 +14,7 @@
 #include "image_test_files.h"
 #include "test_pictures.h"
 
-namespace vw {
+namespace vw::image {
 namespace {
 
 using vw::testing::ReadAll;
@@ -265,4 +265,4 @@ TEST(WriteBmpFile, ReportsWhatCannotBeWritten) {
 }
 
 }  // namespace
-}  // namespace vw
+}  // namespace vw::image

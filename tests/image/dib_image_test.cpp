@@ -7,7 +7,7 @@
 
 #include "image/dib_image_bmp.h"
 
-namespace vw {
+namespace vw::image {
 namespace {
 
 const char kZeroSizeText[] = "DibImage::Create : width and height must be greater than zero";
@@ -341,4 +341,4 @@ TEST(DibImage, MovingTransfersTheBlock) {
 }
 
 }  // namespace
-}  // namespace vw
+}  // namespace vw::image

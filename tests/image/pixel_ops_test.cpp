@@ -10,7 +10,7 @@
 #include "image/bmp_reader.h"
 #include "test_pictures.h"
 
-namespace vw {
+namespace vw::image {
 namespace {
 
 constexpr Colour kInk = MakeColour(200, 10, 10);
@@ -100,4 +100,4 @@ TEST(SaveBitmapFile, WritesABmpThatReadsBackAndReportsFailure) {
 }
 
 }  // namespace
-}  // namespace vw
+}  // namespace vw::image

@@ -10,7 +10,7 @@
 
 #include "test_pictures.h"
 
-namespace vw {
+namespace vw::image {
 namespace {
 
 using testing::kWhite;
@@ -146,4 +146,4 @@ TEST(TemplateSearch, SearchesAPartOfALargerPicture) {
 }
 
 }  // namespace
-}  // namespace vw
+}  // namespace vw::image

@@ -48,7 +48,7 @@ class SampleFolderTest : public testing::Test {
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
     void Save(const std::string& name, const Bitmap& b) {
-        ASSERT_TRUE(SaveBitmapFile(b, dir_ / name));
+        ASSERT_TRUE(image::SaveBitmapFile(b, dir_ / name));
     }
 
     std::filesystem::path dir_;

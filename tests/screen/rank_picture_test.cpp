@@ -66,7 +66,7 @@ TEST_F(RankPictureTest, AFileThatIsNotASmallBmpPictureIsIgnored) {
     write("");
     EXPECT_TRUE(LoadRankPicture(rankFile).Empty());
     // A picture over the size limit, though a valid BMP file.
-    ASSERT_TRUE(SaveBitmapFile(Bitmap(kMaxRankPictureSide + 1, 2), rankFile));
+    ASSERT_TRUE(image::SaveBitmapFile(Bitmap(kMaxRankPictureSide + 1, 2), rankFile));
     EXPECT_TRUE(LoadRankPicture(rankFile).Empty());
     // A file over the byte limit is not even read.
     write(std::string(kMaxRankFileBytes + 1, 'B'));

@@ -169,8 +169,8 @@ TEST(TableWindow, ARealArtworkLookShowsEveryScreenItReaches) {
         if (!shots.count(n)) {
             std::this_thread::sleep_for(600ms);  // the window repaints at least every 250 ms
             shots[n] = desktop->CaptureScreen(clientRect);
-            ASSERT_TRUE(
-                WriteBmpFile(shots[n], out / ("screen-" + std::to_string(n) + ".bmp"), &error))
+            ASSERT_TRUE(image::WriteBmpFile(shots[n],
+                                            out / ("screen-" + std::to_string(n) + ".bmp"), &error))
                 << error;
         }
         const Screen screen = static_cast<Screen>(n);

@@ -9,7 +9,7 @@
 namespace vw::tools {
 
 std::vector<uint8_t> EncodeBmp(const Bitmap& bitmap) {
-    const std::string bytes = WriteBmp(bitmap);
+    const std::string bytes = image::WriteBmp(bitmap);
     return {bytes.begin(), bytes.end()};
 }
 
@@ -22,7 +22,7 @@ int CutAllTemplates(const std::filesystem::path& dir, std::string* error) {
     }
     int written = 0;
     for (const table::TemplatePlace& place : table::TemplateCatalogue()) {
-        const std::string bytes = WriteBmp(table::CutTemplate(place));
+        const std::string bytes = image::WriteBmp(table::CutTemplate(place));
         const std::filesystem::path path = dir / (std::to_string(place.id) + ".bmp");
         if (bytes.empty()) {
             *error = "cannot encode " + path.string();

@@ -49,7 +49,7 @@ bool ReadSampleFolder(const std::filesystem::path& folder, std::vector<LabelledP
             *error = p.origin + ": " + std::to_string(p.set) + " is not a glyph set";
             return false;
         }
-        BmpReadResult bmp = ReadBmpFile(path);
+        image::BmpReadResult bmp = image::ReadBmpFile(path);
         if (!bmp.Ok()) {
             *error = p.origin + ": " + bmp.error;
             return false;

@@ -24,7 +24,7 @@ constexpr const char* kUsage =
 // the reason in *error.
 bool WriteArtworkFile(const vw::Bitmap& picture, const std::filesystem::path& file,
                       std::string* error) {
-    const std::string bytes = vw::WriteBmp(picture, error);
+    const std::string bytes = vw::image::WriteBmp(picture, error);
     return !bytes.empty() && vw::platform::WriteWholeFile(file, bytes, error);
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 // The picture as a BMP file in memory (empty when it cannot be encoded).
 std::shared_ptr<const std::string> EncodeBmp(const Bitmap& picture) {
-    return std::make_shared<const std::string>(WriteBmp(picture));
+    return std::make_shared<const std::string>(image::WriteBmp(picture));
 }
 
 }  // namespace
