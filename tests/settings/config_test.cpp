@@ -14,16 +14,10 @@ namespace vw::settings {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Listing;
 using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
-
-std::set<std::string> Listing(const fs::path& dir) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir))
-        names.insert(entry.path().filename());
-    return names;
-}
 
 // Whether this process may write files whatever their permission bits say (root).
 bool WritesIgnorePermissions(const fs::path& readOnlyFile) {

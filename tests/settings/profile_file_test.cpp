@@ -19,16 +19,10 @@ namespace vw::settings {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::Listing;
 using testing::ReadFile;
 using testing::TempDir;
 using testing::WriteFile;
-
-std::set<std::string> Listing(const fs::path& dir) {
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(dir))
-        names.insert(entry.path().filename());
-    return names;
-}
 
 TEST(ProfileFileProblemTest, SaysWhyAPathCannotBeTheSettingsFile) {
     TempDir dir;
