@@ -6,6 +6,7 @@
 
 #include <utility>
 
+#include "ui/text_rendering.h"
 #include "ui/wx_convert.h"
 
 namespace vw::ui {
@@ -205,6 +206,8 @@ void CSkinDialog::PaintTo(wxDC& dc) {
         SetFont("Arial", 10, false, false);
     }
     dc.SetFont(*textFont_);
+    // The same pixels on the window as in an off-screen paint, whatever the desktop says.
+    UseFixedTextRendering(dc);
     dc.SetBackgroundMode(wxTRANSPARENT);
     for (unsigned slot = 0; slot < kStatusSlotCount; ++slot) {
         // Slots 0 and 1 sit on the light bottom strip, the others on the dark panel.

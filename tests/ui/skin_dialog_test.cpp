@@ -289,6 +289,16 @@ TEST_F(SkinDialogTest, WindowOnScreenShowsItsPaint) {
         }
     }
     EXPECT_GT(black, 10);
+    // Pixel for pixel what an off-screen paint draws, antialiased edges and all: the window's
+    // surface and a bitmap rasterise the text with the same font options.
+    const wxImage painted = Paint();
+    int differing = 0;
+    for (int y = 309; y < 326; ++y) {
+        for (int x = 9; x < 152; ++x) {
+            differing += PixelAt(screen, x, y) != PixelAt(painted, x, y) ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(differing, 0) << "with " << dialog_->TextFont()->GetFaceName();
 }
 
 }  // namespace
