@@ -1,6 +1,6 @@
-#include "tools/common/style_options.h"
+#include "table/style_options.h"
 
-namespace vw::tools {
+namespace vw::table {
 
 bool IsStyleOption(const std::string& name) {
     return name == "--style" || name == "--deck" || name == "--font";
@@ -32,4 +32,4 @@ std::shared_ptr<const table::TableStyle> LoadStyle(const table::StyleRequest& re
     return style;
 }
 
-}  // namespace vw::tools
+}  // namespace vw::table

@@ -8,7 +8,7 @@
 
 #include "table/style.h"
 
-namespace vw::tools {
+namespace vw::table {
 
 // One line per option, for the programs' usage texts.
 inline constexpr const char* kStyleUsage =
@@ -27,4 +27,4 @@ bool TakeStyleOption(const std::string& name, const std::string& value,
 std::shared_ptr<const table::TableStyle> LoadStyle(const table::StyleRequest& request,
                                                    std::string* error);
 
-}  // namespace vw::tools
+}  // namespace vw::table

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "tools/common/style_options.h"
+#include "table/style_options.h"
 
 namespace vw::table {
 namespace {
@@ -19,7 +19,7 @@ bool Number(const std::string& s, int64_t lo, int64_t hi, int64_t* out) {
 }  // namespace
 
 std::string TableUsage() {
-    return std::string(kTableUsageHead) + tools::kStyleUsage;
+    return std::string(kTableUsageHead) + table::kStyleUsage;
 }
 
 bool ParseTableArgs(const std::vector<std::string>& args, TableArgs* out, std::string* error) {
@@ -30,7 +30,7 @@ bool ParseTableArgs(const std::vector<std::string>& args, TableArgs* out, std::s
             continue;
         }
         if (a != "--seed" && a != "--zoom" && a != "--log" && a != "--noise" &&
-            !tools::IsStyleOption(a)) {
+            !table::IsStyleOption(a)) {
             *error = "unknown option '" + a + "'";
             return false;
         }
@@ -40,8 +40,8 @@ bool ParseTableArgs(const std::vector<std::string>& args, TableArgs* out, std::s
         }
         const std::string& v = args[++i];
         int64_t n = 0;
-        if (tools::IsStyleOption(a)) {
-            if (!tools::TakeStyleOption(a, v, &out->styleRequest, error))
+        if (table::IsStyleOption(a)) {
+            if (!table::TakeStyleOption(a, v, &out->styleRequest, error))
                 return false;
         } else if (a == "--log") {
             out->logPath = v;
@@ -57,7 +57,7 @@ bool ParseTableArgs(const std::vector<std::string>& args, TableArgs* out, std::s
         }
     }
     if (!out->help) {
-        out->style = tools::LoadStyle(out->styleRequest, error);
+        out->style = table::LoadStyle(out->styleRequest, error);
         if (!out->style)
             return false;
     }

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "tools/common/style_options.h"
+#include "table/style_options.h"
 
 namespace vw::replay {
 
@@ -35,7 +35,7 @@ std::string Usage() {
            "  --coins C      the coins the player starts with (default 1000)\n"
            "  --quiet        print only the summary, not every tick\n"
            "  --log FILE     write the practice table's event log to FILE\n" +
-           std::string(tools::kStyleUsage);
+           std::string(table::kStyleUsage);
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
@@ -71,7 +71,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         for (const Numeric& n : kNumeric)
             if (a == n.name)
                 spec = &n;
-        if (spec == nullptr && a != "--log" && !tools::IsStyleOption(a)) {
+        if (spec == nullptr && a != "--log" && !table::IsStyleOption(a)) {
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
@@ -84,8 +84,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             c.logFile = v;
             continue;
         }
-        if (tools::IsStyleOption(a)) {
-            if (!tools::TakeStyleOption(a, v, &c.styleRequest, &error))
+        if (table::IsStyleOption(a)) {
+            if (!table::TakeStyleOption(a, v, &c.styleRequest, &error))
                 return std::nullopt;
             continue;
         }
@@ -118,7 +118,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             o.startCoins = static_cast<int32_t>(value);
     }
     if (!c.help) {
-        o.style = tools::LoadStyle(c.styleRequest, &error);
+        o.style = table::LoadStyle(c.styleRequest, &error);
         if (!o.style)
             return std::nullopt;
     }

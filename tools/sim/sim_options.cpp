@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "tools/common/style_options.h"
+#include "table/style_options.h"
 
 namespace vw::sim {
 
@@ -32,7 +32,7 @@ std::string SimUsage() {
            "  --speed S     play speed 1 (fastest) to 10 (default 3)\n"
            "  --bet B       bet setting: 0 keep, 1..11 fixed level, 12 random (default 0)\n"
            "  --log FILE    write the practice table's event log to FILE\n" +
-           std::string(tools::kStyleUsage);
+           std::string(table::kStyleUsage);
 }
 
 std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
@@ -52,7 +52,7 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
         }
         const bool known = name == "--seed" || name == "--hands" || name == "--minutes" ||
                            name == "--speed" || name == "--bet" || name == "--log" ||
-                           tools::IsStyleOption(name);
+                           table::IsStyleOption(name);
         if (!known) {
             error = "unknown option '" + args[i] + "'";
             return std::nullopt;
@@ -73,8 +73,8 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
                     std::to_string(low) + " to " + std::to_string(high);
             return false;
         };
-        if (tools::IsStyleOption(name)) {
-            if (!tools::TakeStyleOption(name, *value, &options.styleRequest, &error)) {
+        if (table::IsStyleOption(name)) {
+            if (!table::TakeStyleOption(name, *value, &options.styleRequest, &error)) {
                 return std::nullopt;
             }
         } else if (name == "--seed") {
@@ -116,7 +116,7 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
         return std::nullopt;
     }
     if (!options.help) {
-        options.style = tools::LoadStyle(options.styleRequest, &error);
+        options.style = table::LoadStyle(options.styleRequest, &error);
         if (!options.style) {
             return std::nullopt;
         }

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "tools/common/style_options.h"
+#include "table/style_options.h"
 
 namespace vw::table_server {
 namespace {
@@ -30,7 +30,7 @@ bool PictureSize(const std::string& s, platform::Size* out) {
 }  // namespace
 
 std::string ServerUsage() {
-    return std::string(kServerUsageHead) + tools::kStyleUsage;
+    return std::string(kServerUsageHead) + table::kStyleUsage;
 }
 
 bool ParseServerArgs(const std::vector<std::string>& args, ServerArgs* out, std::string* error) {
@@ -41,7 +41,7 @@ bool ParseServerArgs(const std::vector<std::string>& args, ServerArgs* out, std:
             continue;
         }
         if (a != "--port" && a != "--seed" && a != "--noise" && a != "--log" && a != "--size" &&
-            !tools::IsStyleOption(a)) {
+            !table::IsStyleOption(a)) {
             *error = "unknown option '" + a + "'";
             return false;
         }
@@ -52,8 +52,8 @@ bool ParseServerArgs(const std::vector<std::string>& args, ServerArgs* out, std:
         const std::string& v = args[++i];
         int64_t n = 0;
         bool ok = true;
-        if (tools::IsStyleOption(a)) {
-            if (!tools::TakeStyleOption(a, v, &out->styleRequest, error))
+        if (table::IsStyleOption(a)) {
+            if (!table::TakeStyleOption(a, v, &out->styleRequest, error))
                 return false;
         } else if (a == "--log") {
             ok = !v.empty();
@@ -76,7 +76,7 @@ bool ParseServerArgs(const std::vector<std::string>& args, ServerArgs* out, std:
         }
     }
     if (!out->help) {
-        out->style = tools::LoadStyle(out->styleRequest, error);
+        out->style = table::LoadStyle(out->styleRequest, error);
         if (!out->style)
             return false;
     }
