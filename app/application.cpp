@@ -30,6 +30,8 @@
 #include "ui/resource_bitmaps.h"
 
 namespace vw::app {
+using engine::Engine;
+using engine::GameModel;
 
 namespace {
 

@@ -19,6 +19,9 @@
 #include "ui/skin_ids.h"
 
 namespace vw::app {
+
+using engine::MoveList;
+
 namespace {
 
 wxBitmapBundle SmallIcon(int id) {

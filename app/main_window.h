@@ -103,7 +103,7 @@ class CBaseTemplateDlg : public ui::CSkinDialog {
         void UpdatePlayButtons(bool autoPlayOn) override;
         void HideToTray() override;
         void SetSignature(const std::string& signature) override;
-        void ShowMoves(const MoveList& moves) override;
+        void ShowMoves(const engine::MoveList& moves) override;
 
       private:
         CBaseTemplateDlg& window_;

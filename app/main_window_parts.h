@@ -22,7 +22,7 @@
 namespace vw::app {
 
 struct MainWindowParts {
-    GameModel& model;
+    engine::GameModel& model;
     // Loaded from the settings file before the window is made.
     settings::Settings& settings;
     // The settings file: the options dialog writes it, the ticker reads its address from it.

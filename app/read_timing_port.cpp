@@ -5,6 +5,8 @@
 #include "engine/signature.h"
 
 namespace vw::app {
+using engine::GameModel;
+using engine::ScreenType;
 
 ReadTimingPort::ReadTimingPort(controller::GamePort& inner, const screen::GameScreen& screen,
                                const GameModel& model, const std::filesystem::path& logFile)

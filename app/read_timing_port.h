@@ -17,7 +17,7 @@ class ReadTimingPort : public controller::GamePort {
   public:
     // `inner`, `screen` and `model` are not owned; an empty `logFile` notes nothing.
     ReadTimingPort(controller::GamePort& inner, const screen::GameScreen& screen,
-                   const GameModel& model, const std::filesystem::path& logFile);
+                   const engine::GameModel& model, const std::filesystem::path& logFile);
 
     bool HasWindow() override { return inner_.HasWindow(); }
     bool HasGameArea() override { return inner_.HasGameArea(); }
@@ -26,13 +26,13 @@ class ReadTimingPort : public controller::GamePort {
     void BringGameToFront() override { inner_.BringGameToFront(); }
     std::string ReadScreen() override;
     int32_t ReadCoins() override { return inner_.ReadCoins(); }
-    bool PlayMoves(const MoveList& moves) override { return inner_.PlayMoves(moves); }
+    bool PlayMoves(const engine::MoveList& moves) override { return inner_.PlayMoves(moves); }
     bool IsActivatePending() override { return inner_.IsActivatePending(); }
 
   private:
     controller::GamePort& inner_;
     const screen::GameScreen& screen_;
-    const GameModel& model_;
+    const engine::GameModel& model_;
     std::ofstream log_;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/signature.h"
 
 namespace vw::controller {
+using engine::ShowsEndOfGame;
 
 namespace {
 

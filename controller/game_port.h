@@ -27,7 +27,7 @@ class GamePort {
     // The coin balance shown by the game; 0 when it cannot be read.
     virtual int32_t ReadCoins() = 0;
     // Clicks the moves into the game; always true.
-    virtual bool PlayMoves(const MoveList& moves) = 0;
+    virtual bool PlayMoves(const engine::MoveList& moves) = 0;
     // A newly adopted browser window still waits for its zoom reset.
     virtual bool IsActivatePending() = 0;
 };

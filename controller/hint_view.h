@@ -13,7 +13,7 @@ class HintView {
     // The signature of the screen last read; the display shows the picture of its first 'X'.
     virtual void SetSignature(const std::string& signature) = 0;
     // The engine's answer for that screen; an empty list shows no move.
-    virtual void ShowMoves(const MoveList& moves) = 0;
+    virtual void ShowMoves(const engine::MoveList& moves) = 0;
 };
 
 }  // namespace vw::controller

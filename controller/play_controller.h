@@ -25,7 +25,7 @@ namespace vw::controller {
 // Everything outside the controller that it talks to. None of it is owned.
 struct ControllerPorts {
     GamePort& game;
-    Engine& engine;
+    engine::Engine& engine;
     TimerHost& timers;
     StatusView& status;
     HintView& hint;
@@ -35,7 +35,7 @@ struct ControllerPorts {
 
 class PlayController {
   public:
-    PlayController(GameModel& model, settings::Settings& settings, ControllerState& state,
+    PlayController(engine::GameModel& model, settings::Settings& settings, ControllerState& state,
                    const ControllerPorts& ports);
     PlayController(const PlayController&) = delete;
     PlayController& operator=(const PlayController&) = delete;
@@ -83,7 +83,7 @@ class PlayController {
     void ArmNextTick();
     void SetState(std::string_view text);
 
-    GameModel& model_;
+    engine::GameModel& model_;
     settings::Settings& settings_;
     ControllerState& state_;
     ControllerPorts ports_;

@@ -4,6 +4,9 @@
 #include "core/geometry.h"
 
 namespace vw::controller {
+using engine::GameModel;
+using engine::kTargetMove;
+using engine::MoveList;
 
 namespace {
 

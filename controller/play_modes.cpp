@@ -5,6 +5,8 @@
 #include "engine/signature.h"
 
 namespace vw::controller {
+using engine::MoveList;
+using engine::ShowsEndOfGame;
 
 namespace {
 

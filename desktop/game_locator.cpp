@@ -4,6 +4,7 @@
 #include "desktop/mouse_input.h"
 
 namespace vw::desktop {
+using engine::ScreenType;
 
 GameLocator::GameLocator(platform::Desktop& desktop, WindowChooser& windows, ImageMatcher& matcher)
     : desktop_(desktop), windows_(windows), matcher_(matcher) {}

@@ -21,7 +21,7 @@ struct GameArea {
     WindowId gameWindow = kNoWindow;
     int32_t originX = 0;
     int32_t originY = 0;
-    ScreenType screenType = ScreenType::None;
+    engine::ScreenType screenType = engine::ScreenType::None;
 };
 
 class GameLocator {

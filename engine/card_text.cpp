@@ -2,7 +2,7 @@
 
 #include <cctype>
 
-namespace vw {
+namespace vw::engine {
 namespace {
 
 constexpr std::string_view kRankLetters = "23456789TJQKA";  // ranks 2..14
@@ -54,4 +54,4 @@ std::string CardText(const card& c) {
     return text;
 }
 
-}  // namespace vw
+}  // namespace vw::engine

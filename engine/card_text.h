@@ -8,7 +8,7 @@
 
 #include "engine/game_model.h"
 
-namespace vw {
+namespace vw::engine {
 
 // The card a token names (click point left unset), or nothing with `error` saying what is
 // wrong with the token.
@@ -18,4 +18,4 @@ std::optional<card> ParseCard(std::string_view token, std::string& error);
 // that have no letter.
 std::string CardText(const card& c);
 
-}  // namespace vw
+}  // namespace vw::engine

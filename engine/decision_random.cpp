@@ -3,7 +3,7 @@
 #include <chrono>
 #include <random>
 
-namespace vw {
+namespace vw::engine {
 
 DecisionRandom ClockSeededRandom() {
     auto seed = static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
@@ -11,4 +11,4 @@ DecisionRandom ClockSeededRandom() {
     return [generator]() mutable { return static_cast<uint32_t>(generator()); };
 }
 
-}  // namespace vw
+}  // namespace vw::engine

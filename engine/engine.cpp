@@ -2,7 +2,7 @@
 
 #include "engine/hold_strategy.h"
 
-namespace vw {
+namespace vw::engine {
 
 Engine::Engine(GameModel& model, DecisionRandom random, ThreadStarter startThread)
     : model_(model), random_(std::move(random)), startThread_(std::move(startThread)) {
@@ -140,7 +140,7 @@ Point Engine::DecideForSignature() const {
 }
 
 Point Engine::DecideHold() const {
-    return vw::DecideHold(engineCards_, model_.drawButtonPos.Load());
+    return engine::DecideHold(engineCards_, model_.drawButtonPos.Load());
 }
 
 int EngineWorker(Engine& engine) {
@@ -150,4 +150,4 @@ int EngineWorker(Engine& engine) {
     return 0;
 }
 
-}  // namespace vw
+}  // namespace vw::engine

@@ -32,7 +32,7 @@
 #include "engine/signature.h"
 #include "engine/worker_thread.h"
 
-namespace vw {
+namespace vw::engine {
 
 class Engine {
   public:
@@ -93,4 +93,4 @@ class Engine {
 // The decision thread's body: decide, store decisionTarget, then clear engineBusy. Returns 0.
 int EngineWorker(Engine& engine);
 
-}  // namespace vw
+}  // namespace vw::engine

@@ -1,6 +1,6 @@
 #include "engine/game_model.h"
 
-namespace vw {
+namespace vw::engine {
 
 bool SameHand(const std::vector<card>& a, const std::vector<card>& b) {
     if (a.size() != b.size()) {
@@ -14,4 +14,4 @@ bool SameHand(const std::vector<card>& a, const std::vector<card>& b) {
     return true;
 }
 
-}  // namespace vw
+}  // namespace vw::engine

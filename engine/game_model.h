@@ -13,7 +13,7 @@
 
 #include "core/geometry.h"
 
-namespace vw {
+namespace vw::engine {
 
 // One card of the five-card hand.
 struct card {
@@ -118,4 +118,4 @@ struct GameModel {
     bool playHintActive = false;
 };
 
-}  // namespace vw
+}  // namespace vw::engine

@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdint>
 
-namespace vw {
+namespace vw::engine {
 namespace {
 
 constexpr int kHandSize = 5;
@@ -293,4 +293,4 @@ Point DecideHold(std::span<const card> hand, Point drawButton) {
     return i == kClickDraw ? drawButton : hand[i].ClickPoint();
 }
 
-}  // namespace vw
+}  // namespace vw::engine

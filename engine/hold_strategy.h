@@ -11,7 +11,7 @@
 #include "core/geometry.h"
 #include "engine/game_model.h"
 
-namespace vw {
+namespace vw::engine {
 
 // NextHoldClick's answer when the draw button is to be clicked.
 inline constexpr int kClickDraw = -1;
@@ -26,4 +26,4 @@ int NextHoldClick(std::span<const card> hand);
 // that is not five cards.
 Point DecideHold(std::span<const card> hand, Point drawButton);
 
-}  // namespace vw
+}  // namespace vw::engine

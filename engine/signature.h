@@ -10,7 +10,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace vw {
+namespace vw::engine {
 
 inline constexpr int32_t kSignatureLength = 26;
 
@@ -58,4 +58,4 @@ constexpr int32_t ScreenNumber(ScreenType s) {
 // A game has ended: the deal button (the hand is over) or the play-again button shows.
 bool ShowsEndOfGame(std::string_view signature);
 
-}  // namespace vw
+}  // namespace vw::engine

@@ -3,7 +3,7 @@
 #include "engine/card_text.h"
 #include "engine/hold_strategy.h"
 
-namespace vw {
+namespace vw::engine {
 
 std::optional<std::vector<bool>> StrategyHoldSet(const std::vector<std::string>& cardTexts) {
     if (cardTexts.size() != 5)
@@ -31,4 +31,4 @@ std::optional<std::vector<bool>> StrategyHoldSet(const std::vector<std::string>&
     return held;
 }
 
-}  // namespace vw
+}  // namespace vw::engine

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-namespace vw {
+namespace vw::engine {
 
 // For five card texts (as ParseCard reads them), whether each card ends up held; nothing when a
 // text is not a card, the hand is not five cards, or the strategy answers a held card.
 std::optional<std::vector<bool>> StrategyHoldSet(const std::vector<std::string>& cardTexts);
 
-}  // namespace vw
+}  // namespace vw::engine

@@ -3,7 +3,7 @@
 #include <system_error>
 #include <thread>
 
-namespace vw {
+namespace vw::engine {
 
 bool StartDetachedThread(std::function<void()> job) {
     try {
@@ -14,4 +14,4 @@ bool StartDetachedThread(std::function<void()> job) {
     }
 }
 
-}  // namespace vw
+}  // namespace vw::engine

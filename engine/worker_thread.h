@@ -3,11 +3,11 @@
 
 #include <functional>
 
-namespace vw {
+namespace vw::engine {
 
 // Runs `job` on a new thread that nobody joins. False when no thread could be made; the job
 // has then not run and never will.
 using ThreadStarter = std::function<bool(std::function<void()> job)>;
 bool StartDetachedThread(std::function<void()> job);
 
-}  // namespace vw
+}  // namespace vw::engine

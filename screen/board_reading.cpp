@@ -7,6 +7,7 @@
 #include "screen/probe_table.h"
 
 namespace vw::screen {
+using engine::card;
 
 namespace {
 

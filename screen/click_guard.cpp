@@ -4,6 +4,10 @@
 #include "screen/reading_layout.h"
 
 namespace vw::screen {
+using engine::card;
+using engine::kDrawButton;
+using engine::SameCard;
+using engine::ScreenType;
 
 namespace {
 

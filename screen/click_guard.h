@@ -19,11 +19,11 @@ namespace vw::screen {
 // the bet. The four-way choice is not part of it: it is drawn afresh at every reading, so it
 // changes while the screen does not.
 struct Reading {
-    ScreenType screenType = ScreenType::None;
+    engine::ScreenType screenType = engine::ScreenType::None;
     Point origin{0, 0};
     std::string signature;
-    std::vector<card> hand;
-    std::vector<mainType> items;
+    std::vector<engine::card> hand;
+    std::vector<engine::mainType> items;
     std::vector<Point> screen2Points;
     std::vector<Point> screen4Points;
     std::vector<Point> screen5Points;
@@ -56,6 +56,6 @@ bool ClickMustWait(const LastClick& last, const Reading& now, TickCount ticks);
 // the places where targets are read on screen `screenType` with its origin at `origin`: the
 // cards and the draw button of the hand screen, the regions of the candidate points, the four
 // doors. No other screen has target points.
-bool TargetWithinScreen(ScreenType screenType, Point origin, const Rect& click);
+bool TargetWithinScreen(engine::ScreenType screenType, Point origin, const Rect& click);
 
 }  // namespace vw::screen

@@ -7,6 +7,7 @@
 #include "screen/rank_picture.h"
 
 namespace vw::screen {
+using engine::GameModel;
 
 namespace {
 

@@ -54,7 +54,7 @@ struct ReaderFiles {
 
 class GameScreen {
   public:
-    GameScreen(platform::Desktop& desktop, platform::Clock& clock, GameModel& model,
+    GameScreen(platform::Desktop& desktop, platform::Clock& clock, engine::GameModel& model,
                const settings::Settings& settings, desktop::TemplateSource& templates,
                desktop::RandomSource& random, const ReaderFiles& files = {});
     // Saves the rank picture, when there is one, to the file it was loaded from.
@@ -88,7 +88,7 @@ class GameScreen {
     // auto-play ends, when the play-again button may not be clicked, or when the game window
     // is no longer in front. Clicks nothing while the screen still reads as it did at the
     // last click, less than kClickSettleMs ago. Always answers true.
-    bool PlayMoves(const MoveList& moves);
+    bool PlayMoves(const engine::MoveList& moves);
     bool IsPrimaryButtonDown();
     // 0 to n - 1 (see desktop::RandomBelow).
     int32_t RandomBelow(int32_t n);
@@ -159,8 +159,8 @@ class GameScreen {
     WindowId gameWindow() const { return locator_.Area().gameWindow; }
     int32_t originX() const { return locator_.Area().originX; }
     int32_t originY() const { return locator_.Area().originY; }
-    ScreenType screenType() const { return locator_.Area().screenType; }
-    const std::array<Rect, kSignatureLength>& probeRect() const { return probeRect_; }
+    engine::ScreenType screenType() const { return locator_.Area().screenType; }
+    const std::array<Rect, engine::kSignatureLength>& probeRect() const { return probeRect_; }
 
     // The snapshot, the searches and the tolerance, for the readers of the screen.
     desktop::ImageMatcher& matcher() { return matcher_; }
@@ -170,7 +170,7 @@ class GameScreen {
   protected:
     platform::Desktop& desktop_;
     platform::Clock& clock_;
-    GameModel& model_;
+    engine::GameModel& model_;
     const settings::Settings& settings_;
     desktop::RandomSource& random_;
 
@@ -199,7 +199,7 @@ class GameScreen {
     desktop::ImageMatcher matcher_;
     desktop::WindowChooser windows_;
     desktop::GameLocator locator_;
-    std::array<Rect, kSignatureLength> probeRect_{};
+    std::array<Rect, engine::kSignatureLength> probeRect_{};
 
     recognition::GlyphTable glyphs_;
     recognition::TextRecog recog_;

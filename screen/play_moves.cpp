@@ -4,6 +4,10 @@
 #include "screen/game_screen.h"
 
 namespace vw::screen {
+using engine::kPlayAgainButton;
+using engine::kSignatureLength;
+using engine::kTargetMove;
+using engine::MoveList;
 
 namespace {
 

@@ -3,6 +3,21 @@
 #include "screen/probe_table.h"
 
 namespace vw::screen {
+using engine::kBuyButton;
+using engine::kContinueButton;
+using engine::kDealButton;
+using engine::kDrawButton;
+using engine::kFreeCoinsButton;
+using engine::kHoldMarker;
+using engine::kLowerBetButton;
+using engine::kLowStakesSign;
+using engine::kPickMarker;
+using engine::kPlayAgainButton;
+using engine::kPopupButton;
+using engine::kRaiseBetButton;
+using engine::kRankButton;
+using engine::kRefillButton;
+using engine::kWelcomeButton;
 
 char GameScreen::Probe(int32_t pos, Point* found) {
     const ProbeSpec* spec = FindProbe(pos);

@@ -4,6 +4,23 @@
 #include "screen/probe_table.h"
 
 namespace vw::screen {
+using engine::kBuyButton;
+using engine::kContinueButton;
+using engine::kDealButton;
+using engine::kDrawButton;
+using engine::kFreeCoinsButton;
+using engine::kHoldMarker;
+using engine::kLowerBetButton;
+using engine::kLowStakesSign;
+using engine::kPickMarker;
+using engine::kPlayAgainButton;
+using engine::kPopupButton;
+using engine::kRaiseBetButton;
+using engine::kRankButton;
+using engine::kRefillButton;
+using engine::kSignatureLength;
+using engine::kWelcomeButton;
+using engine::ScreenType;
 
 std::string BlankSignature() {
     return std::string(kSignatureLength, '.');

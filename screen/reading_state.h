@@ -54,7 +54,7 @@ struct RefillTimers {
 struct ReaderPictures {
     // For each signature position, the probe rectangle as it was when the position first
     // showed 'X' (positions 0 and 16 are taken afresh on each of their screens).
-    std::array<Bitmap, kSignatureLength> probeImages;
+    std::array<Bitmap, engine::kSignatureLength> probeImages;
     // The screen's main region and where it came from (window coordinates).
     Bitmap hintImage;
     Rect hintRect;

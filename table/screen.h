@@ -6,8 +6,8 @@
 
 namespace vw::table {
 
-using Screen = ScreenType;
-using vw::ScreenNumber;
+using Screen = engine::ScreenType;
+using vw::engine::ScreenNumber;
 
 inline constexpr int kScreenCount = 10;
 

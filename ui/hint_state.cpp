@@ -4,6 +4,13 @@
 #include <limits>
 
 namespace vw::ui {
+using engine::kDealButton;
+using engine::kLastScreenButton;
+using engine::kPlayAgainButton;
+using engine::kPopupButton;
+using engine::kSignatureLength;
+using engine::kTargetMove;
+using engine::MoveList;
 
 PictureSize HandPictureSize(const Rect& hintRect) {
     const int64_t w = static_cast<int64_t>(hintRect.right) - hintRect.left + 1;

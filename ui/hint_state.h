@@ -60,7 +60,7 @@ class HintState {
     // Sets the marker from the first move code: kTargetMove places it on decisionTarget,
     // mapped from hintRect (game-window coordinates) onto the scaled picture; a button code
     // places it on that button's spot. Restarts the paint count.
-    void ShowMoves(const MoveList& moves, const Rect& hintRect, Point decisionTarget);
+    void ShowMoves(const engine::MoveList& moves, const Rect& hintRect, Point decisionTarget);
 
     // Runs the rules of one full paint and answers what to draw. With an empty signature only
     // the background is drawn and nothing changes, so pending markers wait for a signature.
@@ -73,7 +73,7 @@ class HintState {
 
   private:
     std::string signature_;
-    std::array<Point, kSignatureLength> moveSpots_;
+    std::array<Point, engine::kSignatureLength> moveSpots_;
     std::array<Point, kMarkerSlots> markers_;
     std::array<Point, kMarkerSlots> previousMarkers_;
     bool blinkPhase_ = false;  // markers are drawn while false (with "always hint" on)

@@ -6,6 +6,8 @@
 #include "ui/wx_convert.h"
 
 namespace vw::ui {
+using engine::GameModel;
+using engine::MoveList;
 
 ZorbyDisplay::ZorbyDisplay(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
                            const BitmapLookup& bitmaps, const GameModel& model,

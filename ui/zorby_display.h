@@ -27,13 +27,13 @@ class ZorbyDisplay : public wxWindow {
     // the captured pictures from `pictures` whenever it updates or paints; all three must
     // outlive it.
     ZorbyDisplay(wxWindow* parent, wxWindowID id, const wxPoint& pos, const wxSize& size,
-                 const BitmapLookup& bitmaps, const GameModel& model,
+                 const BitmapLookup& bitmaps, const engine::GameModel& model,
                  const settings::Settings& settings, const ScreenPictures& pictures);
 
     // Keeps the signature of the current tick and repaints.
     void SetSignature(const std::string& text);
     // Places the marker for the current move list and repaints.
-    void ShowMoves(const MoveList& moves);
+    void ShowMoves(const engine::MoveList& moves);
 
     // One full paint into dc: what a paint of the window shows, with the same effect on the
     // blink and count rules.
@@ -44,7 +44,7 @@ class ZorbyDisplay : public wxWindow {
   private:
     void OnPaint(wxPaintEvent& event);
 
-    const GameModel& model_;
+    const engine::GameModel& model_;
     const settings::Settings& settings_;
     const ScreenPictures& pictures_;
     wxBitmap background_;  // the skin; the display shows the part it covers

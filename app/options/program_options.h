@@ -33,7 +33,7 @@ namespace vw::settings::options {
 struct ProgramOptionsContext {
     Settings& settings;
     CConfig& config;
-    GameModel& model;
+    engine::GameModel& model;
     sound::SoundPlayer& player;
     // A sound file without a full path is found here.
     std::filesystem::path programDirectory;

@@ -39,6 +39,9 @@
 #endif
 
 namespace vw::bench {
+
+using engine::GameModel;
+
 namespace {
 
 constexpr int32_t kWidth = 1920;

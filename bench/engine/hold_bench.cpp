@@ -5,12 +5,15 @@
 
 #include "engine/hold_strategy.h"
 
+using vw::engine::card;
+using vw::engine::DecideHold;
+
 namespace {
 
 constexpr double kAllHands = 2598960;
 
-vw::card DeckCard(int index) {
-    vw::card c;
+vw::engine::card DeckCard(int index) {
+    vw::engine::card c;
     c.rank = 2 + index / 4;
     c.suit = 1 + index % 4;
     c.x = 10 + index;
@@ -21,11 +24,11 @@ vw::card DeckCard(int index) {
 // One iteration decides every hand once; the hands are built in place as the loops go.
 void BM_DecideHoldAllHands(benchmark::State& state) {
     const vw::Point draw{700, 450};
-    std::array<vw::card, 52> deck;
+    std::array<vw::engine::card, 52> deck;
     for (int i = 0; i < 52; ++i) {
         deck[static_cast<size_t>(i)] = DeckCard(i);
     }
-    std::array<vw::card, 5> hand;
+    std::array<vw::engine::card, 5> hand;
     for (auto _ : state) {
         int64_t sum = 0;
         for (size_t a = 0; a < 52; ++a) {
@@ -38,7 +41,7 @@ void BM_DecideHoldAllHands(benchmark::State& state) {
                         hand[3] = deck[d];
                         for (size_t e = d + 1; e < 52; ++e) {
                             hand[4] = deck[e];
-                            sum += vw::DecideHold(hand, draw).x;
+                            sum += vw::engine::DecideHold(hand, draw).x;
                         }
                     }
                 }

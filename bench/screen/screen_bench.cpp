@@ -29,6 +29,11 @@
 #include "table/template_catalogue.h"
 
 namespace vw::bench {
+
+using engine::GameModel;
+using engine::kDrawButton;
+using engine::ScreenType;
+
 namespace {
 
 constexpr Rect kBrowserRect{40, 30, 1140, 930};

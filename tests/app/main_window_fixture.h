@@ -48,7 +48,7 @@ struct ScriptedGame : controller::GamePort {
         return std::string(26, '.');
     }
     int32_t ReadCoins() override { return 0; }
-    bool PlayMoves(const MoveList&) override { return true; }
+    bool PlayMoves(const engine::MoveList&) override { return true; }
     bool IsActivatePending() override { return false; }
 };
 
@@ -156,9 +156,9 @@ class MainWindowTest : public ::testing::Test {
     std::filesystem::path folder;
     std::unique_ptr<settings::CConfig> config;
     settings::Settings settings;
-    GameModel model;
+    engine::GameModel model;
     controller::ControllerState state;
-    Engine engine{model};
+    engine::Engine engine{model};
     ScriptedGame game;
     ui::testing::FakePictures pictures;
     RecordingSound sound;

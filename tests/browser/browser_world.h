@@ -78,7 +78,7 @@ class AnchorFinder {
             for (int32_t i = 0; i < spec.templateCount; ++i) {
                 Point at;
                 if (matcher_.FindTemplateInBitmap(picture, spec.templates[i], &at))
-                    return FoundGame{at, ScreenNumber(spec.screenType)};
+                    return FoundGame{at, engine::ScreenNumber(spec.screenType)};
             }
         }
         return std::nullopt;

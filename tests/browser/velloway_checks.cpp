@@ -31,6 +31,11 @@
 extern char** environ;
 
 namespace vw::browser_testing {
+
+using engine::card;
+using engine::NextHoldClick;
+using engine::ParseCard;
+
 namespace {
 
 using Clock = std::chrono::steady_clock;

@@ -54,10 +54,10 @@ class ScriptedGame : public GamePort {
     uint32_t readMs = 0;
     // How long a non-empty PlayMoves keeps the thread busy, and what it does to the game.
     uint32_t clickMs = 0;
-    std::function<void(const MoveList&)> onPlay;
+    std::function<void(const engine::MoveList&)> onPlay;
 
     std::vector<TickCount> reads;
-    std::vector<MoveList> played;
+    std::vector<engine::MoveList> played;
     std::vector<TickCount> playTicks;
     int finds = 0;
     int brings = 0;
@@ -86,7 +86,7 @@ class ScriptedGame : public GamePort {
         ++coinReads;
         return coins;
     }
-    bool PlayMoves(const MoveList& moves) override {
+    bool PlayMoves(const engine::MoveList& moves) override {
         played.push_back(moves);
         playTicks.push_back(clock_.Ticks());
         if (!moves.empty() && clickMs != 0) {
@@ -100,9 +100,9 @@ class ScriptedGame : public GamePort {
     bool IsActivatePending() override { return activatePending; }
 
     // The moves actually clicked (PlayMoves calls with a non-empty list).
-    std::vector<MoveList> Clicked() const {
-        std::vector<MoveList> out;
-        for (const MoveList& m : played) {
+    std::vector<engine::MoveList> Clicked() const {
+        std::vector<engine::MoveList> out;
+        for (const engine::MoveList& m : played) {
             if (!m.empty()) {
                 out.push_back(m);
             }
@@ -119,10 +119,10 @@ class TwoScreenGame {
   public:
     explicit TwoScreenGame(ScriptedGame& game) {
         game.script = [this] { return atEnd_ ? Sig({16}) : Sig({7}); };
-        game.onPlay = [this](const MoveList& m) {
-            if (m == MoveList{7}) {
+        game.onPlay = [this](const engine::MoveList& m) {
+            if (m == engine::MoveList{7}) {
                 atEnd_ = true;
-            } else if (m == MoveList{16}) {
+            } else if (m == engine::MoveList{16}) {
                 atEnd_ = false;
                 ++games_;
             }
@@ -155,10 +155,10 @@ class RecordingStatus : public StatusView {
 class RecordingHint : public HintView {
   public:
     std::vector<std::string> signatures;
-    std::vector<MoveList> moves;
+    std::vector<engine::MoveList> moves;
 
     void SetSignature(const std::string& signature) override { signatures.push_back(signature); }
-    void ShowMoves(const MoveList& m) override { moves.push_back(m); }
+    void ShowMoves(const engine::MoveList& m) override { moves.push_back(m); }
 };
 
 // The support library's bug-report window.
@@ -221,23 +221,23 @@ class ControllerFixture : public ::testing::Test {
                                             p.y >= kAutoPlayButton.top &&
                                             p.y <= kAutoPlayButton.bottom;
                                  }};
-    GameModel model_;
+    engine::GameModel model_;
     settings::Settings settings_;
     ControllerState state_;
     // Decision threads finish at once unless held back; held ones run at RunJobs.
     bool holdThreads_ = false;
     std::deque<std::function<void()>> jobs_;
     int threadsStarted_ = 0;
-    Engine engine_{model_, [] { return 0u; },
-                   [this](std::function<void()> job) {
-                       ++threadsStarted_;
-                       if (holdThreads_) {
-                           jobs_.push_back(std::move(job));
-                       } else {
-                           job();
-                       }
-                       return true;
-                   }};
+    engine::Engine engine_{model_, [] { return 0u; },
+                           [this](std::function<void()> job) {
+                               ++threadsStarted_;
+                               if (holdThreads_) {
+                                   jobs_.push_back(std::move(job));
+                               } else {
+                                   job();
+                               }
+                               return true;
+                           }};
     PlayController controller_{
         model_, settings_, state_, {game_, engine_, timers_, status_, hint_, windows_, clock_}};
 };

@@ -18,6 +18,9 @@
 #include "tools/sim/sim_world.h"
 
 namespace vw::sim {
+
+using engine::StrategyHoldSet;
+
 namespace {
 
 // The browser window's picture as it was `lagMs` of virtual time ago; clicks reach the game at

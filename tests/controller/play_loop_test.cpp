@@ -5,6 +5,9 @@
 #include "tests/controller/controller_fixture.h"
 
 namespace vw::controller::test {
+
+using engine::MoveList;
+
 namespace {
 
 using PlayLoopTest = ControllerFixture;

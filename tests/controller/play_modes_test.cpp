@@ -4,6 +4,10 @@
 #include "tests/controller/controller_fixture.h"
 
 namespace vw::controller::test {
+
+using engine::kTargetMove;
+using engine::MoveList;
+
 namespace {
 
 using PlayModesTest = ControllerFixture;

@@ -15,6 +15,12 @@
 #include "tools/sim/sim_world.h"
 
 namespace vw::sim {
+
+using engine::card;
+using engine::CardText;
+using engine::NextHoldClick;
+using engine::ParseCard;
+
 namespace {
 
 // The raw text of a field of one event line: a number, a quoted text or a [list].

@@ -8,6 +8,7 @@
 #include "table/event_log_reader.h"
 
 namespace vw::e2e {
+using engine::StrategyHoldSet;
 
 using table::BoolListField;
 using table::EventName;

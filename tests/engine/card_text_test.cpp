@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 namespace vw {
+
+using engine::CardText;
+using engine::ParseCard;
+
 namespace {
 
 TEST(CardText, ParsesRanksSuitsAndTheHeldMark) {

@@ -40,21 +40,22 @@ class EngineFixture : public ::testing::Test {
         }
     }
 
-    GameModel model_;
+    engine::GameModel model_;
     std::deque<std::function<void()>> jobs_;
     int threadsStarted_ = 0;
     bool threadsFail_ = false;
     std::vector<uint32_t> randomValues_{0};
     size_t randomNext_ = 0;
-    Engine engine_{model_, [this] { return randomValues_[randomNext_++ % randomValues_.size()]; },
-                   [this](std::function<void()> job) {
-                       ++threadsStarted_;
-                       if (threadsFail_) {
-                           return false;
-                       }
-                       jobs_.push_back(std::move(job));
-                       return true;
-                   }};
+    engine::Engine engine_{model_,
+                           [this] { return randomValues_[randomNext_++ % randomValues_.size()]; },
+                           [this](std::function<void()> job) {
+                               ++threadsStarted_;
+                               if (threadsFail_) {
+                                   return false;
+                               }
+                               jobs_.push_back(std::move(job));
+                               return true;
+                           }};
 };
 
 }  // namespace vw::test

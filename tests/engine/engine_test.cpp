@@ -8,6 +8,12 @@
 #include "tests/engine/engine_fixture.h"
 
 namespace vw {
+
+using engine::Engine;
+using engine::GameModel;
+using engine::kTargetMove;
+using engine::MoveList;
+
 namespace {
 
 using test::Hand;

@@ -9,6 +9,13 @@
 #include "tests/engine/engine_fixture.h"
 
 namespace vw {
+
+using engine::ClockSeededRandom;
+using engine::Engine;
+using engine::GameModel;
+using engine::kTargetMove;
+using engine::MoveList;
+
 namespace {
 
 using test::Hand;

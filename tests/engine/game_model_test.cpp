@@ -5,6 +5,12 @@
 #include <gtest/gtest.h>
 
 namespace vw {
+
+using engine::AtomicPoint;
+using engine::card;
+using engine::GameModel;
+using engine::SameHand;
+
 namespace {
 
 TEST(GameModel, StartsEmptyWithNoTargetAndNoDrawButton) {

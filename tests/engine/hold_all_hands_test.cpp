@@ -9,6 +9,13 @@
 #include "engine/hold_strategy.h"
 
 namespace vw {
+
+using engine::card;
+using engine::CardText;
+using engine::kClickDraw;
+using engine::kNoHoldAnswer;
+using engine::NextHoldClick;
+
 namespace {
 
 constexpr size_t kAllHands = 2598960;

@@ -8,6 +8,13 @@
 #include "tests/engine/hand_text.h"
 
 namespace vw {
+
+using engine::card;
+using engine::CardText;
+using engine::DecideHold;
+using engine::kNoHoldAnswer;
+using engine::NextHoldClick;
+
 namespace {
 
 using test::ClickWalk;

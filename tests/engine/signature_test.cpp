@@ -5,6 +5,14 @@
 #include <string>
 
 namespace vw {
+
+using engine::kDealButton;
+using engine::kDrawButton;
+using engine::kPlayAgainButton;
+using engine::kRankButton;
+using engine::kSignatureLength;
+using engine::ShowsEndOfGame;
+
 namespace {
 
 std::string With(int32_t pos) {

@@ -115,7 +115,7 @@ class OptionsDialogTest : public ::testing::Test {
     settings::testing::TempDir dir;
     Settings settings;
     CConfig config{dir.path() / "Brennick.ini"};
-    GameModel model;
+    engine::GameModel model;
     RecordingPlayer player;
     std::optional<wxString> chosenFile;
     std::vector<std::string> errors;

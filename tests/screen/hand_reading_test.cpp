@@ -12,6 +12,9 @@
 #include "table/bet_levels.h"
 
 namespace vw::screen {
+
+using engine::card;
+
 namespace {
 
 class HandReadingTest : public testing::ReadingTest {};

@@ -6,6 +6,10 @@
 #include "screen_fixture.h"
 
 namespace vw::screen {
+
+using engine::ScreenNumber;
+using engine::ScreenType;
+
 namespace {
 
 constexpr Colour kDarkBand = MakeColour(33, 33, 33);

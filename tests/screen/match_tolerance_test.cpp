@@ -11,6 +11,9 @@
 #include "tolerance_fixture.h"
 
 namespace vw::screen {
+
+using engine::ScreenNumber;
+
 namespace {
 
 using table::Screen;

@@ -9,6 +9,11 @@
 #include "screen_fixture.h"
 
 namespace vw::screen {
+
+using engine::kTargetMove;
+using engine::MoveList;
+using engine::ScreenType;
+
 namespace {
 
 using platform::MouseInput;

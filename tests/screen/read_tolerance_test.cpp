@@ -10,6 +10,10 @@
 #include "tolerance_fixture.h"
 
 namespace vw::screen {
+
+using engine::card;
+using engine::GameModel;
+
 namespace {
 
 using table::Screen;

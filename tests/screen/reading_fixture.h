@@ -71,7 +71,7 @@ class ReadingTest : public ::testing::Test {
         std::string signature;
         for (int step = 0; step < 8; ++step) {
             signature = screen->ReadScreen();
-            if (screen->screenType() != ScreenType::None)
+            if (screen->screenType() != engine::ScreenType::None)
                 break;
         }
         EXPECT_EQ(screen->screenType(), view.screen);
@@ -93,7 +93,7 @@ class ReadingTest : public ::testing::Test {
 
     desktop::testing::SimWorld world;
     desktop::ProgramTemplateSource templates{""};
-    GameModel model;
+    engine::GameModel model;
     settings::Settings settings;
     desktop::RandomSource random{1};
     std::filesystem::path rankFile;

@@ -66,7 +66,7 @@ class ScreenTest : public ::testing::Test {
 
     desktop::testing::SimWorld world;
     desktop::MemoryTemplateSource templates;
-    GameModel model;
+    engine::GameModel model;
     settings::Settings settings;
     desktop::RandomSource random{1};
     GameScreen screen{world.desktop, world.clock, model, settings, templates, random};

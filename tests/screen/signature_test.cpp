@@ -10,6 +10,11 @@
 #include "screen/probe_table.h"
 
 namespace vw::screen {
+
+using engine::card;
+using engine::mainType;
+using engine::ScreenType;
+
 namespace {
 
 using table::Screen;

@@ -17,6 +17,10 @@
 #include "table/template_catalogue.h"
 
 namespace vw::screen {
+
+using engine::GameModel;
+using engine::ScreenType;
+
 namespace {
 
 using table::Screen;

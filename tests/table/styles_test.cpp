@@ -27,6 +27,9 @@
 #include "table/template_catalogue.h"
 
 namespace vw::table {
+
+using engine::GameModel;
+
 namespace {
 
 // The two looks under test: the anglo deck with DejaVu Sans, the tango deck with Liberation

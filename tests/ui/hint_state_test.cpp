@@ -6,6 +6,11 @@
 #include <vector>
 
 namespace vw::ui {
+
+using engine::kSignatureLength;
+using engine::kTargetMove;
+using engine::MoveList;
+
 namespace {
 
 // A hint region of 764 x 419 pixels, as the screen reader captures it.

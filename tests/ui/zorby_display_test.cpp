@@ -10,6 +10,11 @@
 #include "ui/resource_bitmaps.h"
 
 namespace vw::ui {
+
+using engine::GameModel;
+using engine::kSignatureLength;
+using engine::kTargetMove;
+
 namespace {
 
 using testing::FakePictures;

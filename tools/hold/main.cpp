@@ -14,6 +14,12 @@
 #include "engine/hold_strategy.h"
 #include "tools/common/command_line.h"
 
+using vw::engine::card;
+using vw::engine::CardText;
+using vw::engine::kClickDraw;
+using vw::engine::NextHoldClick;
+using vw::engine::ParseCard;
+
 namespace {
 
 constexpr int kBadInput = 2;
@@ -46,17 +52,17 @@ int main(int argc, char** argv) {
         return kBadInput;
     }
 
-    std::vector<vw::card> hand;
+    std::vector<vw::engine::card> hand;
     for (const std::string& token : tokens) {
         if (hand.size() == kHandSize) {
             return Fail("too many cards: '" + token + "' is a sixth card; a hand has 5");
         }
         std::string error;
-        auto c = vw::ParseCard(token, error);
+        auto c = vw::engine::ParseCard(token, error);
         if (!c) {
             return Fail(error);
         }
-        for (const vw::card& other : hand) {
+        for (const vw::engine::card& other : hand) {
             if (other.rank == c->rank && other.suit == c->suit) {
                 return Fail("duplicate card '" + token + "'");
             }
@@ -70,22 +76,22 @@ int main(int argc, char** argv) {
 
     // Each answer holds one more card, so the draw button comes within six answers.
     for (size_t step = 0; step <= kHandSize; ++step) {
-        int i = vw::NextHoldClick(hand);
-        if (i == vw::kClickDraw) {
+        int i = vw::engine::NextHoldClick(hand);
+        if (i == vw::engine::kClickDraw) {
             std::printf("click draw\n");
             break;
         }
         if (i < 0 || hand[static_cast<size_t>(i)].held) {
             return Fail("the strategy gave no usable answer");
         }
-        std::printf("click %s\n", vw::CardText(hand[static_cast<size_t>(i)]).c_str());
+        std::printf("click %s\n", vw::engine::CardText(hand[static_cast<size_t>(i)]).c_str());
         hand[static_cast<size_t>(i)].held = true;
     }
 
     std::string held;
-    for (const vw::card& c : hand) {
+    for (const vw::engine::card& c : hand) {
         if (c.held) {
-            held += (held.empty() ? "" : " ") + vw::CardText(c);
+            held += (held.empty() ? "" : " ") + vw::engine::CardText(c);
         }
     }
     std::printf("hold: %s\n", held.empty() ? "none" : held.c_str());

@@ -8,6 +8,7 @@
 #include "table/event_log_reader.h"
 
 namespace vw::replay {
+using engine::StrategyHoldSet;
 
 using table::BoolListField;
 using table::EventName;

@@ -22,6 +22,11 @@
 #include "table/sim_source.h"
 
 namespace vw::replay {
+using engine::Engine;
+using engine::GameModel;
+using engine::kTargetMove;
+using engine::MoveList;
+using engine::ScreenNumber;
 
 using table::EventName;
 

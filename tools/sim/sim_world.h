@@ -46,9 +46,9 @@ class SlotView : public controller::StatusView {
 class LastHint : public controller::HintView {
   public:
     std::string signature;
-    MoveList moves;
+    engine::MoveList moves;
     void SetSignature(const std::string& s) override { signature = s; }
-    void ShowMoves(const MoveList& m) override { moves = m; }
+    void ShowMoves(const engine::MoveList& m) override { moves = m; }
 };
 
 // Decision threads that finish before the next timer expiry: the engine's work runs at the
@@ -57,7 +57,7 @@ class LastHint : public controller::HintView {
 // likes with RunNow: during a capture, during a click, or several ticks late.
 class PromptThreads {
   public:
-    ThreadStarter Starter() {
+    engine::ThreadStarter Starter() {
         return [this](std::function<void()> job) {
             jobs_.push_back(std::move(job));
             return true;
@@ -105,7 +105,7 @@ class SimWorld {
     std::shared_ptr<CachedTableSource> tableSource;
     WindowId browserWindow = kNoWindow;
     controller::VirtualTimerHost timers{clock};
-    GameModel model;
+    engine::GameModel model;
     settings::Settings settings;
     controller::ControllerState state;
     desktop::ProgramTemplateSource templates{""};
@@ -116,8 +116,8 @@ class SimWorld {
     controller::GameScreenPort game{screen};
     PromptThreads threads;
     std::mt19937 engineRandom;
-    Engine engine{model, [this] { return static_cast<uint32_t>(engineRandom()); },
-                  threads.Starter()};
+    engine::Engine engine{model, [this] { return static_cast<uint32_t>(engineRandom()); },
+                          threads.Starter()};
     SlotView status;
     LastHint hint;
     controller::DesktopWindowSystem windows{desktop};
