@@ -110,6 +110,8 @@ class CBaseTemplateDlg : public ui::CSkinDialog {
     };
 
     void BindCommands();
+    // AutoPlay, Show Hint and Play Hint, handed to the play controller once there is one.
+    void OnPlayButton(wxCommandEvent& event);
     void LayOutControls();
     void AdaptToScreenResolution();
     void KeepAdaptedSize(wxIdleEvent& event);

@@ -29,21 +29,30 @@ void CBaseTemplateDlg::BindCommands() {
         wxEVT_MENU, [this](wxCommandEvent&) { Close(); }, kCmdExit);
 
     // The play buttons go to the play controller once the window has one.
-    auto play = [this](int id, void (controller::PlayController::*action)()) {
-        Bind(
-            wxEVT_BUTTON,
-            [this, action](wxCommandEvent&) {
-                if (controller_ != nullptr) {
-                    (controller_->*action)();
-                }
-            },
-            id);
-    };
-    play(ui::kAutoPlayButtonId, &controller::PlayController::ToggleAutoPlay);
-    play(ui::kShowHintButtonId, &controller::PlayController::ShowHint);
-    play(ui::kPlayHintButtonId, &controller::PlayController::PlayHint);
+    for (const int id : {ui::kAutoPlayButtonId, ui::kShowHintButtonId, ui::kPlayHintButtonId}) {
+        Bind(wxEVT_BUTTON, &CBaseTemplateDlg::OnPlayButton, this, id);
+    }
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleCollapse(); }, ui::kCollapseButtonId);
+}
+
+void CBaseTemplateDlg::OnPlayButton(wxCommandEvent& event) {
+    if (controller_ == nullptr) {
+        return;
+    }
+    switch (event.GetId()) {
+        case ui::kAutoPlayButtonId:
+            controller_->ToggleAutoPlay();
+            break;
+        case ui::kShowHintButtonId:
+            controller_->ShowHint();
+            break;
+        case ui::kPlayHintButtonId:
+            controller_->PlayHint();
+            break;
+        default:
+            break;
+    }
 }
 
 void CBaseTemplateDlg::ShowOptions() {
