@@ -112,4 +112,13 @@ std::string_view HandName(HandRank rank) {
     return "nothing";
 }
 
+std::string ResultBanner(HandRank rank, int32_t win) {
+    std::string banner(HandName(rank));
+    for (char& ch : banner)
+        ch = static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 32 : ch);
+    if (win > 0)
+        banner += " WIN " + std::to_string(win);
+    return banner;
+}
+
 }  // namespace vw::table

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "table/card.h"
@@ -29,5 +30,8 @@ HandRank Evaluate(const FiveCards& hand);
 int32_t PayPerCoin(HandRank rank);
 // "royal flush", "two pair", ... and "nothing".
 std::string_view HandName(HandRank rank);
+// What the hand screen shows once a hand is finished: the name in capitals, followed by
+// " WIN n" when it paid.
+std::string ResultBanner(HandRank rank, int32_t win);
 
 }  // namespace vw::table

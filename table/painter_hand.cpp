@@ -125,11 +125,7 @@ void PaintHandScreen(Canvas& c, const TableView& v) {
     for (int32_t i = 0; i < 5; ++i)
         PaintCard(c, v, i);
     if (v.phase == HandPhase::Finished) {
-        std::string result = std::string(HandName(v.lastRank));
-        for (char& ch : result)
-            ch = static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 32 : ch);
-        if (v.lastWin > 0)
-            result += " WIN " + std::to_string(v.lastWin);
+        const std::string result = ResultBanner(v.lastRank, v.lastWin);
         DrawText(c, -370, 300, result, MakeColour(255, 230, 0), 2);
     }
     PaintBetButtons(c, v);

@@ -89,11 +89,7 @@ void Hand(ArtCanvas& c, const TableView& v) {
     for (int32_t i = 0; i < 5; ++i)
         Card(c, v, i);
     if (v.phase == HandPhase::Finished) {
-        std::string result = std::string(HandName(v.lastRank));
-        for (char& ch : result)
-            ch = static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 32 : ch);
-        if (v.lastWin > 0)
-            result += " WIN " + std::to_string(v.lastWin);
+        const std::string result = ResultBanner(v.lastRank, v.lastWin);
         c.Text(-370, 300, result, kYellowText, 2);
     }
     c.Panel(PanelId::Raise, L::kRaiseButton);
