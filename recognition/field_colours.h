@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <vector>
 
 #include "core/geometry.h"
@@ -19,5 +20,8 @@ struct FieldColours {
 
 // The colours of a known set; empty text colours for any other.
 FieldColours FieldColoursOf(int32_t set);
+
+// Colours by glyph set, as a calibrated template set gives them for its artwork.
+using FieldColourTable = std::map<int32_t, FieldColours>;
 
 }  // namespace vw::recognition

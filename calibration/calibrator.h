@@ -1,0 +1,31 @@
+// Calibration from start to end: find the game in every shot, cut the templates, learn the
+// glyphs and colours, verify the set by reading every shot with it. Writing is separate
+// (set_writer.h), so that nothing is written unless the user saves a set that passed.
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "calibration/calibration_report.h"
+#include "calibration/calibration_set.h"
+#include "calibration/placed_shot.h"
+
+namespace vw::calibration {
+
+struct CalibrationResult {
+    CalibratedSet set;
+    CalibrationReport report;
+    std::vector<PlacedShot> placed;  // where the game was found in each shot
+};
+
+// Runs every step on shots already loaded. `mark` must name one of the shots.
+CalibrationResult Calibrate(const std::vector<Shot>& shots, const OriginMark& mark,
+                            const std::string& date);
+
+// Loads the shots a labels file names from `folder` (problems go to *error).
+std::optional<std::vector<Shot>> LoadShots(const std::filesystem::path& folder,
+                                           const Labels& labels, std::string* error);
+
+}  // namespace vw::calibration
