@@ -17,7 +17,9 @@ namespace vw::calibration {
 struct CalibrationResult {
     CalibratedSet set;
     CalibrationReport report;
-    std::vector<PlacedShot> placed;  // where the game was found in each shot
+    // Where the game was found in each shot; points into the shots given to Calibrate,
+    // which must outlive the result.
+    std::vector<PlacedShot> placed;
 };
 
 // Runs every step on shots already loaded. `mark` must name one of the shots.
