@@ -16,6 +16,7 @@ struct FieldColours {
     std::vector<Colour> text;  // the text colours tried, in order
     Colour background = 0;
     int32_t tolerance = 0;
+    friend bool operator==(const FieldColours&, const FieldColours&) = default;
 };
 
 // The colours of a known set; empty text colours for any other.

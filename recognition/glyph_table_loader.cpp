@@ -1,43 +1,12 @@
 #include "recognition/glyph_table_loader.h"
 
-#include <fstream>
 #include <system_error>
 #include <utility>
 
 #include "recognition/builtin_glyph_table.h"
+#include "recognition/user_file.h"
 
 namespace vw::recognition {
-namespace {
-
-// The file's text, or why it cannot be read: it must be a regular file no larger than a table
-// may be.
-bool ReadTableFile(const std::filesystem::path& path, std::string* text, std::string* reason) {
-    std::error_code ec;
-    const std::filesystem::file_status st = std::filesystem::status(path, ec);
-    if (ec) {
-        *reason = ec.message();
-        return false;
-    }
-    if (!std::filesystem::is_regular_file(st)) {
-        *reason = std::filesystem::is_directory(st) ? "it is a folder, not a file"
-                                                    : "it is not a regular file";
-        return false;
-    }
-    const auto size = std::filesystem::file_size(path, ec);
-    if (ec || size > kMaxTableTextBytes) {
-        *reason = ec ? "its size cannot be read" : "it is larger than a glyph table may be";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    text->assign(static_cast<size_t>(size), '\0');
-    if (!in || !in.read(text->data(), static_cast<std::streamsize>(size))) {
-        *reason = "it cannot be read";
-        return false;
-    }
-    return true;
-}
-
-}  // namespace
 
 GlyphTableResult ParseCompleteGlyphTable(std::string_view text) {
     GlyphTableResult r = GlyphTable::Parse(text);
@@ -59,7 +28,7 @@ LoadedGlyphTable LoadGlyphTable(const std::filesystem::path& userFolder) {
         if (std::filesystem::exists(path, ec)) {
             std::string text;
             std::string reason;
-            if (ReadTableFile(path, &text, &reason)) {
+            if (ReadUserFile(path, kMaxTableTextBytes, "a glyph table", &text, &reason)) {
                 GlyphTableResult r = ParseCompleteGlyphTable(text);
                 if (r.table) {
                     loaded.table = std::move(*r.table);
