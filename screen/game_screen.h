@@ -47,6 +47,9 @@ struct ReaderFiles {
     // The glyph table the text reads compare against; null means the built-in table. It is
     // copied.
     const recognition::GlyphTable* glyphs = nullptr;
+    // The colours each glyph set's fields are drawn in, as a calibrated set gives them; null
+    // means the fixed colours (FieldColoursOf), as does a set the table lacks. It is copied.
+    const recognition::FieldColourTable* colours = nullptr;
     // Where the rank picture is loaded from on construction and saved to on destruction;
     // empty means "rank.bmp" where the program keeps its files (DefaultRankPicturePath).
     std::filesystem::path rankFile;

@@ -113,6 +113,64 @@ TEST_F(HandReadingTest, CoinBalances) {
     }
 }
 
+// An artwork that draws the card corners and counters in colours of its own: the fixed
+// colours read nothing there, the colours a calibrated set gives read every field.
+TEST_F(HandReadingTest, FieldsInOtherColoursAreReadWithTheColoursGiven) {
+    constexpr Colour kCream = MakeColour(236, 228, 200), kNavy = MakeColour(20, 40, 120),
+                     kPurple = MakeColour(160, 30, 120), kGreen = MakeColour(20, 60, 20),
+                     kPeach = MakeColour(250, 200, 120), kSky = MakeColour(120, 200, 255);
+    struct Recolour {
+        Rect box;
+        std::vector<std::pair<Colour, Colour>> map;  // old colour to new
+    };
+    const std::vector<std::pair<Colour, Colour>> cardInks = {{MakeColour(255, 255, 255), kCream},
+                                                             {MakeColour(0, 0, 0), kNavy},
+                                                             {MakeColour(254, 0, 0), kPurple}};
+    std::vector<Recolour> recolours = {
+        {layout::kBetBox, {{MakeColour(0, 0, 0), kGreen}, {MakeColour(255, 255, 255), kPeach}}},
+        {layout::kCoinBox, {{MakeColour(0, 0, 0), kGreen}, {MakeColour(255, 237, 32), kSky}}}};
+    for (int32_t i = 0; i < layout::kCardCount; ++i) {
+        recolours.push_back({layout::CardBoxesOf(i).rank, cardInks});
+        recolours.push_back({layout::CardBoxesOf(i).suit, cardInks});
+    }
+    const table::TableView v = table::SampleView(table::Screen::Hand, 0, true);
+    Show(v);
+    for (const Recolour& r : recolours) {
+        const Rect box = AtOrigin(r.box);
+        for (int32_t y = box.top; y <= box.bottom; ++y)
+            for (int32_t x = box.left; x <= box.right; ++x)
+                for (const auto& [from, to] : r.map)
+                    if (shown.At(x, y) == from) {
+                        shown.Set(x, y, to);
+                        break;
+                    }
+    }
+    world.desktop.SetContent(window, std::make_shared<platform::sim::PictureSource>(shown));
+
+    auto readHand = [&](GameScreen& reader) {
+        std::string cards;
+        for (int step = 0; step < 8 && reader.screenType() == engine::ScreenType::None; ++step)
+            reader.ReadScreen();
+        for (const card& c : model.handCards)
+            cards += std::to_string(c.rank) + "/" + std::to_string(c.suit) + " ";
+        return cards + "bet " + std::to_string(reader.ReadBet(AtOrigin(layout::kBetBox))) +
+               " coins " + std::to_string(reader.ReadCoins());
+    };
+    EXPECT_EQ(readHand(*screen), "0/0 0/0 0/0 0/0 0/0 bet 0 coins 0");
+
+    const recognition::FieldColourTable colours = {
+        {recognition::kRankSet, {{kNavy, kPurple}, kCream, 50}},
+        {recognition::kSuitSet, {{kNavy, kPurple}, kCream, 25}},
+        {recognition::kBetSet, {{kPeach}, kGreen, 25}},
+        {recognition::kCoinSet, {{kSky}, kGreen, 75}}};
+    ReaderFiles files;
+    files.colours = &colours;
+    files.rankFile = rankFile;
+    screen.reset();
+    GameScreen calibrated(world.desktop, world.clock, model, settings, templates, random, files);
+    EXPECT_EQ(readHand(calibrated), "14/2 10/3 12/4 7/1 2/2 bet 25 coins 12345");
+}
+
 TEST_F(HandReadingTest, FieldsReadZeroBeforeTheGameIsFound) {
     Show(table::SampleView(table::Screen::Hand, 0, true));
     EXPECT_EQ(screen->originX(), 0);
