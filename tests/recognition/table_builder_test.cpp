@@ -1,11 +1,10 @@
 // The glyph-table builder: the checked-in table is what it builds from the practice table's
 // rendering, and a folder of labelled samples becomes a table that reads them back.
-#include "table_builder.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
 
+#include "calibration/glyph_table_builder.h"
 #include "image/pixel_ops.h"
 #include "recognition/builtin_glyph_table.h"
 #include "recognition/glyph_sets.h"
@@ -17,11 +16,14 @@
 namespace vw::glyphtable {
 namespace {
 
+using calibration::BuildGlyphTable;
+using calibration::BuildReport;
 using recognition::GlyphTable;
 
 TEST(GlyphTableBuilderTest, CheckedInTableIsWhatTheRendererGives) {
     BuildReport report;
-    const std::optional<GlyphTable> built = BuildGlyphTable(RenderTableSamples(), nullptr, &report);
+    const std::optional<GlyphTable> built =
+        BuildGlyphTable(RenderTableSamples(), nullptr, {}, &report);
     ASSERT_TRUE(built) << report.error;
     EXPECT_EQ(FormatGlyphTable(*built), recognition::BuiltinGlyphTableText())
         << "rebuild it: velloway-glyph-table render resources/data/glyphs.txt";
@@ -73,7 +75,7 @@ TEST_F(SampleFolderTest, SamplesBecomeASetThatReadsThemBackAndOtherSetsAreKept) 
     const GlyphTable builtin =
         *recognition::ParseCompleteGlyphTable(recognition::BuiltinGlyphTableText()).table;
     BuildReport report;
-    const std::optional<GlyphTable> table = BuildGlyphTable(pictures, &builtin, &report);
+    const std::optional<GlyphTable> table = BuildGlyphTable(pictures, &builtin, {}, &report);
     ASSERT_TRUE(table) << report.error;
     const recognition::GlyphSet* coins = table->FindSet(recognition::kCoinSet);
     ASSERT_NE(coins, nullptr);
@@ -122,14 +124,14 @@ TEST_F(SampleFolderTest, BadSamplesAreRefusedWithTheFileNamed) {
         std::string error;
         if (ReadSampleFolder(dir_, &pictures, &error)) {
             BuildReport report;
-            EXPECT_FALSE(BuildGlyphTable(pictures, &builtin, &report)) << c.file;
+            EXPECT_FALSE(BuildGlyphTable(pictures, &builtin, {}, &report)) << c.file;
             error = report.error;
         }
         EXPECT_NE(error.find(c.error), std::string::npos) << error;
     }
     // Without a base table every set needs samples.
     BuildReport report;
-    EXPECT_FALSE(BuildGlyphTable({}, nullptr, &report));
+    EXPECT_FALSE(BuildGlyphTable({}, nullptr, {}, &report));
     EXPECT_NE(report.error.find("no picture for set 2014"), std::string::npos) << report.error;
 }
 

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
+#include "calibration/glyph_table_builder.h"
 #include "platform/output_file.h"
 #include "recognition/builtin_glyph_table.h"
 #include "recognition/glyph_table_loader.h"
 #include "sample_folder.h"
-#include "table_builder.h"
 #include "table_samples.h"
 #include "tools/common/command_line.h"
 
@@ -58,11 +58,11 @@ void PrintSummary(const recognition::GlyphTable& table) {
     }
 }
 
-int Build(const std::vector<glyphtable::LabelledPicture>& pictures,
+int Build(const std::vector<calibration::LabelledPicture>& pictures,
           const recognition::GlyphTable* base, const fs::path& output) {
-    glyphtable::BuildReport report;
+    calibration::BuildReport report;
     const std::optional<recognition::GlyphTable> table =
-        glyphtable::BuildGlyphTable(pictures, base, &report);
+        calibration::BuildGlyphTable(pictures, base, {}, &report);
     for (const std::string& note : report.notes)
         std::printf("note: %s\n", note.c_str());
     if (!table)
@@ -98,7 +98,7 @@ int main(int argc, char** argv) {
     if (args.size() == 2 && args[0] == "render")
         return Build(glyphtable::RenderTableSamples(), nullptr, args[1]);
     if (args.size() == 3 && args[0] == "samples") {
-        std::vector<glyphtable::LabelledPicture> pictures;
+        std::vector<calibration::LabelledPicture> pictures;
         std::string error;
         if (!glyphtable::ReadSampleFolder(args[1], &pictures, &error))
             return Fail(error);

@@ -10,9 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "labelled_picture.h"
+#include "calibration/labelled_picture.h"
 
 namespace vw::glyphtable {
+
+using calibration::LabelledPicture;
 
 // The folder's samples in file name order; false with a message when a name does not follow
 // the pattern or a file is not a readable BMP. Files not ending in .bmp are ignored.

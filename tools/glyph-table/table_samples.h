@@ -4,9 +4,11 @@
 
 #include <vector>
 
-#include "labelled_picture.h"
+#include "calibration/labelled_picture.h"
 
 namespace vw::glyphtable {
+
+using calibration::LabelledPicture;
 
 std::vector<LabelledPicture> RenderTableSamples();
 

@@ -7,7 +7,7 @@
 
 #include "core/bitmap.h"
 
-namespace vw::glyphtable {
+namespace vw::calibration {
 
 struct LabelledPicture {
     int32_t set = 0;
@@ -16,4 +16,4 @@ struct LabelledPicture {
     std::string origin;  // where it came from, for messages
 };
 
-}  // namespace vw::glyphtable
+}  // namespace vw::calibration

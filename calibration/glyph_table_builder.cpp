@@ -1,4 +1,4 @@
-#include "table_builder.h"
+#include "calibration/glyph_table_builder.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "recognition/glyph_cutter.h"
 #include "recognition/glyph_sets.h"
 
-namespace vw::glyphtable {
+namespace vw::calibration {
 namespace {
 
 using recognition::GlyphSetInfo;
@@ -17,10 +17,16 @@ struct Record {
     std::vector<int32_t> entries;  // rows and the character
 };
 
+// The colours a set's fields are read in: the table's, else the fixed ones.
+recognition::FieldColours ColoursOf(const recognition::FieldColourTable& table, int32_t set) {
+    const auto it = table.find(set);
+    return it != table.end() ? it->second : recognition::FieldColoursOf(set);
+}
+
 // The picture's glyphs as records, cut in the first text colour that gives one glyph per
 // character of its text.
-bool CutRecords(const LabelledPicture& p, std::vector<Record>* records, std::string* error) {
-    const recognition::FieldColours colours = recognition::FieldColoursOf(p.set);
+bool CutRecords(const LabelledPicture& p, const recognition::FieldColours& colours,
+                std::vector<Record>* records, std::string* error) {
     size_t bestCount = 0;
     for (Colour text : colours.text) {
         const std::vector<Bitmap> glyphs =
@@ -59,6 +65,7 @@ void AppendSet(const GlyphSetInfo& info, const std::vector<Record>& records,
 
 std::optional<recognition::GlyphTable> BuildGlyphTable(const std::vector<LabelledPicture>& pictures,
                                                        const recognition::GlyphTable* base,
+                                                       const recognition::FieldColourTable& colours,
                                                        BuildReport* report) {
     std::vector<int32_t> entries;
     for (const GlyphSetInfo& info : recognition::kGlyphSets) {
@@ -74,7 +81,7 @@ std::optional<recognition::GlyphTable> BuildGlyphTable(const std::vector<Labelle
                     return std::nullopt;
                 }
             std::vector<Record> cut;
-            if (!CutRecords(p, &cut, &report->error))
+            if (!CutRecords(p, ColoursOf(colours, info.id), &cut, &report->error))
                 return std::nullopt;
             for (Record& r : cut) {
                 const bool seen = std::ranges::any_of(
@@ -114,4 +121,4 @@ std::optional<recognition::GlyphTable> BuildGlyphTable(const std::vector<Labelle
     return std::move(r.table);
 }
 
-}  // namespace vw::glyphtable
+}  // namespace vw::calibration
