@@ -294,13 +294,14 @@ const calibration::CalibratedSet& CCalibrationWnd::CurrentSet() {
 }
 
 void CCalibrationWnd::SetStatus(const wxString& text, bool error) {
+    statusText_ = text;
     status_->SetForegroundColour(error ? wxColour(200, 0, 0) : GetForegroundColour());
     status_->SetLabel(text);
     status_->Wrap(kPreviewBox.GetWidth());
 }
 
 wxString CCalibrationWnd::StatusText() const {
-    return status_->GetLabel();
+    return statusText_;
 }
 
 void CCalibrationWnd::Capture() {

@@ -80,6 +80,7 @@ class CCalibrationWnd : public wxFrame {
     bool OnSummary() const;
     // Whether a capture is under way (the game's window is in front, the picture not taken).
     bool Capturing() const { return captureTimer_.IsRunning(); }
+    // The step's status line (what to do next, or what went wrong).
     wxString StatusText() const;
     wxString SummaryText() const;
     wxButton& CaptureButton() { return *capture_; }
@@ -124,6 +125,7 @@ class CCalibrationWnd : public wxFrame {
     wxStaticBitmap* schematic_ = nullptr;
     ShotPreview* preview_ = nullptr;
     wxStaticText* status_ = nullptr;
+    wxString statusText_;  // as set, before wrapping
     wxPanel* handFields_ = nullptr;
     wxTextCtrl* cards_ = nullptr;
     wxCheckBox* held_[5] = {};
