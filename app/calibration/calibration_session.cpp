@@ -5,9 +5,12 @@
 #include <utility>
 
 #include "calibration/game_geometry.h"
+#include "calibration/labels_file.h"
 #include "calibration/origin_finder.h"
 #include "calibration/set_writer.h"
+#include "calibration/shot_image.h"
 #include "calibration/verifier.h"
+#include "platform/output_file.h"
 
 namespace vw::app {
 namespace {
@@ -261,6 +264,30 @@ bool CalibrationSession::Save(const std::filesystem::path& folder, const std::st
     calibration::CalibratedSet set = outcome_->result.set;
     set.manifest.look = look;
     return calibration::WriteSet(folder, set, error);
+}
+
+bool CalibrationSession::KeepShots(const std::filesystem::path& folder, std::string* error) const {
+    const std::vector<calibration::Shot> shots = Shots();
+    calibration::Labels labels;
+    labels.mark = Mark();
+    for (const calibration::Shot& shot : shots)
+        labels.shots.push_back(shot.label);
+    if (labels.shots.empty()) {
+        *error = "No shot was confirmed yet.";
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        *error = "The folder " + folder.string() + " cannot be made: " + ec.message();
+        return false;
+    }
+    for (const calibration::Shot& shot : shots) {
+        if (!calibration::SavePng(shot.picture, folder / shot.label.file, error))
+            return false;
+    }
+    return platform::WriteWholeFile(folder / "labels.txt", calibration::FormatLabels(labels),
+                                    error);
 }
 
 std::string CalibrationDate(int64_t seconds) {

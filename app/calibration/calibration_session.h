@@ -109,6 +109,11 @@ class CalibrationSession {
     // manifest. Refused, with nothing written, unless the outcome passed its verification.
     bool Save(const std::filesystem::path& folder, const std::string& look, std::string* error);
 
+    // Writes the confirmed shots as PNG files and a labels file naming them with the mark
+    // ("labels.txt") into `folder`, made when missing, so that velloway-calibrate can make the
+    // set again from them. False with the reason at the first file that fails.
+    bool KeepShots(const std::filesystem::path& folder, std::string* error) const;
+
   private:
     struct Entry {
         Bitmap picture;

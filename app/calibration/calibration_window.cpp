@@ -2,6 +2,7 @@
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/dirdlg.h>
 #include <wx/listctrl.h>
 #include <wx/panel.h>
 #include <wx/simplebook.h>
@@ -98,7 +99,8 @@ wxPanel* CCalibrationWnd::MakeStepsPage(wxSimplebook* book) {
     cards_->SetHint("AS TH QD 7C 2S");
     auto* heldRow = new wxBoxSizer(wxHORIZONTAL);
     for (size_t i = 0; i < 5; ++i) {
-        held_[i] = new wxCheckBox(handFields_, wxID_ANY, wxString::Format("%zu", i + 1));
+        held_[i] =
+            new wxCheckBox(handFields_, wxID_ANY, wxString::Format("%d", static_cast<int>(i + 1)));
         heldRow->Add(held_[i], 0, wxRIGHT, 6);
     }
     bet_ = new wxTextCtrl(handFields_, wxID_ANY, "", wxDefaultPosition, wxSize(80, -1));
@@ -186,6 +188,7 @@ wxPanel* CCalibrationWnd::MakeSummaryPage(wxSimplebook* book) {
     saveStatus_ = new wxStaticText(page, wxID_ANY, "", wxDefaultPosition, wxSize(860, -1));
     summaryBack_ = new wxButton(page, wxID_ANY, "Back");
     save_ = new wxButton(page, wxID_ANY, "Save");
+    keepShots_ = new wxButton(page, wxID_ANY, "Keep shots...");
     auto* close = new wxButton(page, wxID_ANY, "Close");
     summaryBack_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) {
         session_.GoTo(session_.AllAnswered() ? CalibrationSession::StepCount() - 1
@@ -194,10 +197,12 @@ wxPanel* CCalibrationWnd::MakeSummaryPage(wxSimplebook* book) {
         ShowStep();
     });
     save_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Save(); });
+    keepShots_->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { KeepShots(); });
     close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); });
     auto* buttons = new wxBoxSizer(wxHORIZONTAL);
     buttons->Add(summaryBack_);
     buttons->AddStretchSpacer();
+    buttons->Add(keepShots_, 0, wxRIGHT, 8);
     buttons->Add(save_, 0, wxRIGHT, 8);
     buttons->Add(close);
 
@@ -217,8 +222,8 @@ wxPanel* CCalibrationWnd::MakeSummaryPage(wxSimplebook* book) {
 
 void CCalibrationWnd::ShowStep(bool propose) {
     const calibration::ShotKindInfo& kind = session_.Kind();
-    stepTitle_->SetLabel(wxString::Format("Step %zu of %zu: ", session_.Step() + 1,
-                                          CalibrationSession::StepCount()) +
+    stepTitle_->SetLabel(wxString::Format("Step %d of %d: ", static_cast<int>(session_.Step() + 1),
+                                          static_cast<int>(CalibrationSession::StepCount())) +
                          Text(std::string(kind.title)));
     instruction_->SetLabel(Text(std::string(kind.instruction)));
     instruction_->Wrap(kSchematicSize.GetWidth());
@@ -448,6 +453,7 @@ void CCalibrationWnd::ShowSummary() {
     }
     saved_ = false;
     save_->Enable(outcome->CanSave());
+    keepShots_->Enable(!outcome->shots.empty());
     saveStatus_->SetLabel(outcome->CanSave() ? "Save writes the templates to " +
                                                    Text(parts_.templateFolder.string()) + "."
                                              : wxString());
@@ -480,6 +486,25 @@ void CCalibrationWnd::Save() {
         "start it again.";
     saveStatus_->SetForegroundColour(GetForegroundColour());
     saveStatus_->SetLabel(Text(message));
+    saveStatus_->Wrap(860);
+    Layout();
+}
+
+void CCalibrationWnd::KeepShots() {
+    wxDirDialog chooser(this, "Choose a folder for the shots and their labels", wxEmptyString,
+                        wxDD_DEFAULT_STYLE);
+    if (chooser.ShowModal() != wxID_OK)
+        return;
+    const std::filesystem::path folder(chooser.GetPath().utf8_string());
+    std::string error;
+    if (!session_.KeepShots(folder, &error)) {
+        saveStatus_->SetForegroundColour(wxColour(200, 0, 0));
+        saveStatus_->SetLabel(Text("The shots could not be kept: " + error));
+    } else {
+        saveStatus_->SetForegroundColour(GetForegroundColour());
+        saveStatus_->SetLabel(Text("The shots and labels.txt are in " + folder.string() +
+                                   "; velloway-calibrate can make the templates from them."));
+    }
     saveStatus_->Wrap(860);
     Layout();
 }

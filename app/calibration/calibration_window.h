@@ -74,6 +74,8 @@ class CCalibrationWnd : public wxFrame {
     // The summary now: the kinds not answered are skipped.
     void Finish();
     void Save();
+    // Writes the confirmed shots and their labels file into a folder the user chooses.
+    void KeepShots();
 
     // --- for the tests ----------------------------------------------------------------------
     const CalibrationSession& Session() const { return session_; }
@@ -145,6 +147,7 @@ class CCalibrationWnd : public wxFrame {
     wxTextCtrl* look_ = nullptr;
     wxButton* summaryBack_ = nullptr;
     wxButton* save_ = nullptr;
+    wxButton* keepShots_ = nullptr;
     wxStaticText* saveStatus_ = nullptr;
 };
 

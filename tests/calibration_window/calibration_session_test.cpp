@@ -10,6 +10,7 @@
 
 #include "app/calibration/current_set.h"
 #include "calibration/game_geometry.h"
+#include "calibration/labels_file.h"
 #include "calibration/set_writer.h"
 #include "platform/temp_folder.h"
 #include "tests/calibration/painted_shots.h"
@@ -216,6 +217,41 @@ TEST(CalibrationSessionTest, NothingIsSavedUnlessTheSetPassedItsChecks) {
     const calibration::CalibratedSet written = CurrentTemplateSet(folder);
     for (const auto& [id, picture] : passed.result.set.templates)
         EXPECT_EQ(written.templates.at(id), picture) << id;
+}
+
+TEST(CalibrationSessionTest, KeptShotsReadBackAsTheLabelsFileOfTheSameShots) {
+    const platform::TempFolder temp("vw-calibration-window");
+    ASSERT_FALSE(temp.path().empty()) << temp.error();
+    const std::filesystem::path folder = temp.path() / "shots";
+    CalibrationSession session;
+    std::string error;
+    EXPECT_FALSE(session.KeepShots(folder, &error));  // nothing confirmed yet
+
+    const calibration::Shot dealt = TakeAt(session, ShotKind::HandDealt, kCorner);
+    ASSERT_TRUE(session.MarkCorner({kCorner.x + 1, kCorner.y + 1}, &error)) << error;
+    ASSERT_TRUE(session.Accept(dealt.label, &error)) << error;
+    TakeAt(session, ShotKind::Rank, {kCorner.x + 20, kCorner.y});
+    ASSERT_TRUE(session.Accept({}, &error)) << error;
+    ASSERT_TRUE(session.KeepShots(folder, &error)) << error;
+
+    const std::optional<calibration::Labels> labels =
+        calibration::ReadLabelsFile(folder / "labels.txt", &error);
+    ASSERT_TRUE(labels) << error;
+    ASSERT_TRUE(labels->mark);
+    EXPECT_EQ(labels->mark->file, "hand-dealt.png");
+    EXPECT_EQ(labels->mark->corner, (Point{kCorner.x + 1, kCorner.y + 1}));
+    const std::vector<calibration::Shot> kept = session.Shots();
+    ASSERT_EQ(labels->shots.size(), kept.size());
+    const std::optional<std::vector<calibration::Shot>> loaded =
+        calibration::LoadShots(folder, *labels, &error);
+    ASSERT_TRUE(loaded) << error;
+    for (size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(labels->shots[i].file, kept[i].label.file);
+        EXPECT_EQ(labels->shots[i].cards, kept[i].label.cards);
+        EXPECT_EQ(labels->shots[i].held, kept[i].label.held);
+        EXPECT_EQ(labels->shots[i].coins, kept[i].label.coins);
+        EXPECT_EQ((*loaded)[i].picture, kept[i].picture) << kept[i].label.file;
+    }
 }
 
 TEST(CalibrationSessionTest, DatesAreUtcInTheManifestsForm) {
