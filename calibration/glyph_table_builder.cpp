@@ -17,12 +17,6 @@ struct Record {
     std::vector<int32_t> entries;  // rows and the character
 };
 
-// The colours a set's fields are read in: the table's, else the fixed ones.
-recognition::FieldColours ColoursOf(const recognition::FieldColourTable& table, int32_t set) {
-    const auto it = table.find(set);
-    return it != table.end() ? it->second : recognition::FieldColoursOf(set);
-}
-
 // The picture's glyphs as records, cut in the first text colour that gives one glyph per
 // character of its text.
 bool CutRecords(const LabelledPicture& p, const recognition::FieldColours& colours,
@@ -81,7 +75,8 @@ std::optional<recognition::GlyphTable> BuildGlyphTable(const std::vector<Labelle
                     return std::nullopt;
                 }
             std::vector<Record> cut;
-            if (!CutRecords(p, ColoursOf(colours, info.id), &cut, &report->error))
+            if (!CutRecords(p, recognition::FieldColoursIn(&colours, info.id), &cut,
+                            &report->error))
                 return std::nullopt;
             for (Record& r : cut) {
                 const bool seen = std::ranges::any_of(

@@ -21,4 +21,13 @@ FieldColours FieldColoursOf(int32_t set) {
     }
 }
 
+FieldColours FieldColoursIn(const FieldColourTable* table, int32_t set) {
+    if (table != nullptr) {
+        const auto it = table->find(set);
+        if (it != table->end())
+            return it->second;
+    }
+    return FieldColoursOf(set);
+}
+
 }  // namespace vw::recognition

@@ -25,4 +25,7 @@ FieldColours FieldColoursOf(int32_t set);
 // Colours by glyph set, as a calibrated template set gives them for its artwork.
 using FieldColourTable = std::map<int32_t, FieldColours>;
 
+// The table's colours for a set; the fixed ones for a set it lacks, or without a table.
+FieldColours FieldColoursIn(const FieldColourTable* table, int32_t set);
+
 }  // namespace vw::recognition

@@ -2,40 +2,12 @@
 // four-way choice.
 #include "image/pixel_ops.h"
 #include "recognition/glyph_sets.h"
-#include "recognition/parse_number.h"
+#include "screen/field_text.h"
 #include "screen/game_screen.h"
 #include "screen/probe_table.h"
 
 namespace vw::screen {
 using engine::card;
-
-namespace {
-
-// A rank written as a letter: K, Q, J, T or A; 0 for anything else.
-int32_t RankOfLetter(const std::string& text) {
-    if (text.empty())
-        return 0;
-    switch (text.front()) {
-        case 'K':
-            return 13;
-        case 'Q':
-            return 12;
-        case 'J':
-            return 11;
-        case 'T':
-            return 10;
-        case 'A':
-            return 14;
-        default:
-            return 0;
-    }
-}
-
-constexpr int32_t kLowestRank = 2;
-constexpr int32_t kHighestRank = 14;
-constexpr int32_t kSuitCount = 4;
-
-}  // namespace
 
 Rect GameScreen::AtOrigin(const Rect& relative) const {
     return Offset(relative, Point{originX(), originY()});
@@ -52,13 +24,9 @@ std::string GameScreen::ReadFieldText(int32_t glyphSet, const recognition::Field
 // is the ten whose "0" was not recognised. Anything that is not a rank counts as no read.
 int32_t GameScreen::ReadRank(const Rect& region) {
     for (const Colour ink : rankColours_.text) {
-        const std::string text = ReadFieldText(recognition::kRankSet, rankColours_, ink, region);
-        int32_t rank = recognition::ParseNumber(text);
-        if (rank == 0)
-            rank = RankOfLetter(text);
-        if (rank == 1)
-            rank = 10;
-        if (rank >= kLowestRank && rank <= kHighestRank)
+        const int32_t rank =
+            RankOfText(ReadFieldText(recognition::kRankSet, rankColours_, ink, region));
+        if (rank != 0)
             return rank;
     }
     return 0;
@@ -66,9 +34,9 @@ int32_t GameScreen::ReadRank(const Rect& region) {
 
 int32_t GameScreen::ReadSuit(const Rect& region) {
     for (const Colour ink : suitColours_.text) {
-        const int32_t suit = recognition::ParseNumber(
-            ReadFieldText(recognition::kSuitSet, suitColours_, ink, region));
-        if (suit >= 1 && suit <= kSuitCount)
+        const int32_t suit =
+            SuitOfText(ReadFieldText(recognition::kSuitSet, suitColours_, ink, region));
+        if (suit != 0)
             return suit;
     }
     return 0;

@@ -21,16 +21,6 @@ recognition::GlyphTable ChooseGlyphTable(const recognition::GlyphTable* given) {
     return builtIn.table ? std::move(*builtIn.table) : recognition::GlyphTable();
 }
 
-// The given table's colours for a set, else the fixed ones.
-recognition::FieldColours ChooseColours(const recognition::FieldColourTable* given, int32_t set) {
-    if (given != nullptr) {
-        const auto it = given->find(set);
-        if (it != given->end())
-            return it->second;
-    }
-    return recognition::FieldColoursOf(set);
-}
-
 }  // namespace
 
 GameScreen::GameScreen(platform::Desktop& desktop, platform::Clock& clock, GameModel& model,
@@ -49,10 +39,10 @@ GameScreen::GameScreen(platform::Desktop& desktop, platform::Clock& clock, GameM
              [this](WindowId window, const Rect& region) {
                  return matcher_.CaptureRegion(window, region);
              }),
-      rankColours_(ChooseColours(files.colours, recognition::kRankSet)),
-      suitColours_(ChooseColours(files.colours, recognition::kSuitSet)),
-      betColours_(ChooseColours(files.colours, recognition::kBetSet)),
-      coinColours_(ChooseColours(files.colours, recognition::kCoinSet)),
+      rankColours_(recognition::FieldColoursIn(files.colours, recognition::kRankSet)),
+      suitColours_(recognition::FieldColoursIn(files.colours, recognition::kSuitSet)),
+      betColours_(recognition::FieldColoursIn(files.colours, recognition::kBetSet)),
+      coinColours_(recognition::FieldColoursIn(files.colours, recognition::kCoinSet)),
       signature_(BlankSignature()),
       rankFile_(files.rankFile.empty() ? DefaultRankPicturePath() : files.rankFile) {
     pictures_.rankImage = LoadRankPicture(rankFile_);
