@@ -3,6 +3,7 @@
 # velloway-table-server on a free loopback port and Chromium on its page, runs the checks
 # program against them (given VELLOWAY, the checks start that program themselves), and stops
 # both. Screenshots, the event log and the logs of the server and the browser land in OUTDIR.
+# VW_SERVER_ARGS, when set, adds options to the server's command line (a look: --style anglo).
 # Usage: table_in_chromium.sh SERVER CHECKS OUTDIR [VELLOWAY]
 set -euo pipefail
 server=$1
@@ -25,7 +26,8 @@ cleanup() {
 }
 trap cleanup EXIT
 
-"$server" --port 0 --seed 7 --log "$out/events.jsonl" >"$out/server.txt" 2>&1 &
+# shellcheck disable=SC2086 # the extra options are words
+"$server" --port 0 --seed 7 ${VW_SERVER_ARGS:-} --log "$out/events.jsonl" >"$out/server.txt" 2>&1 &
 server_pid=$!
 url=""
 for _ in $(seq 1 100); do
