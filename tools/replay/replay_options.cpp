@@ -22,6 +22,7 @@ std::string Usage() {
            "                       [--speed S] [--bonus P] [--popup P] [--refill M] [--noise A]\n"
            "                       [--coins C] [--quiet] [--log FILE]\n"
            "                       [--style NAME] [--deck NAME|FILE] [--font FILE]\n"
+           "                       [--templates DIR]\n"
            "  --seed N       seed of the practice table and the random choices (default 1)\n"
            "  --hands N      hands to play, 1..1000000 (default 1000)\n"
            "  --bet B        bet setting: 0 keep, 1..11 fixed level, 12 random (default 4)\n"
@@ -34,7 +35,9 @@ std::string Usage() {
            "  --noise A      colour noise over the game, 0..5 per channel (default 0)\n"
            "  --coins C      the coins the player starts with (default 1000)\n"
            "  --quiet        print only the summary, not every tick\n"
-           "  --log FILE     write the practice table's event log to FILE\n" +
+           "  --log FILE     write the practice table's event log to FILE\n"
+           "  --templates DIR  read the templates (<id>.bmp), glyphs.txt and colours.txt from\n"
+           "                 DIR as Velloway reads its user template folder (a calibrated set)\n" +
            std::string(table::kStyleUsage);
 }
 
@@ -71,7 +74,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         for (const Numeric& n : kNumeric)
             if (a == n.name)
                 spec = &n;
-        if (spec == nullptr && a != "--log" && !table::IsStyleOption(a)) {
+        if (spec == nullptr && a != "--log" && a != "--templates" && !table::IsStyleOption(a)) {
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
@@ -82,6 +85,14 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         const std::string& v = args[++i];
         if (a == "--log") {
             c.logFile = v;
+            continue;
+        }
+        if (a == "--templates") {
+            if (v.empty()) {
+                error = "--templates needs a folder";
+                return std::nullopt;
+            }
+            c.templateFolder = v;
             continue;
         }
         if (table::IsStyleOption(a)) {
@@ -121,6 +132,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         o.style = table::LoadStyle(c.styleRequest, &error);
         if (!o.style)
             return std::nullopt;
+        if (!c.templateFolder.empty()) {
+            std::optional<tools::TemplateFolder> set =
+                tools::LoadTemplateFolder(c.templateFolder, &error);
+            if (!set)
+                return std::nullopt;
+            o.templates = std::move(*set);
+        }
     }
     return c;
 }

@@ -1,6 +1,7 @@
 // velloway-replay's command line.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@ struct CommandLine {
     std::string logFile;  // where the table's event log goes; empty for none
     // The look asked for (--style, --deck, --font); loaded into options.style.
     table::StyleRequest styleRequest;
+    // The template folder asked for (--templates); loaded into options.templates.
+    std::filesystem::path templateFolder;
     bool help = false;
 };
 

@@ -48,8 +48,10 @@ class ReplayWorld {
     // The screen reader keeps its rank picture in `rankFile`.
     ReplayWorld(const ReplayOptions& o, std::ostream& log, const std::filesystem::path& rankFile)
         : table(TableOptionsOf(o), PageOptionsOf(o), &log),
+          templates(o.templates.folder),
           random(o.seed),
-          screen(desktop, clock, model, settings, templates, random, ReaderFilesOf(rankFile)),
+          screen(desktop, clock, model, settings, templates, random,
+                 tools::ReaderFilesFor(o.templates, rankFile)),
           engineRandom(o.seed),
           engine(model, [this] { return static_cast<uint32_t>(engineRandom()); }) {
         settings.betper = o.betper;
@@ -87,18 +89,13 @@ class ReplayWorld {
         p.noiseSeed = o.seed;
         return p;
     }
-    static screen::ReaderFiles ReaderFilesOf(const std::filesystem::path& rank) {
-        screen::ReaderFiles f;
-        f.rankFile = rank;
-        return f;
-    }
 
     platform::sim::VirtualClock clock{kStartTicks};
     platform::sim::SimDesktop desktop{{1280, 1024}, &clock};
     table::PracticeTable table;
     GameModel model;
     settings::Settings settings;
-    desktop::ProgramTemplateSource templates{""};
+    desktop::ProgramTemplateSource templates;
     desktop::RandomSource random;
     screen::GameScreen screen;
     std::mt19937 engineRandom;

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "table/style.h"
+#include "tools/common/template_folder.h"
 #include "tools/replay/replay_checker.h"
 
 namespace vw::replay {
@@ -33,6 +34,8 @@ struct ReplayOptions {
     bool verbose = true;
     // The table's look; null is the classic look.
     std::shared_ptr<const table::TableStyle> style;
+    // The reader's templates, glyph table and colours; the built-in set by default.
+    tools::TemplateFolder templates;
 };
 
 struct ReplayResult {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "table/style.h"
+#include "tools/common/template_folder.h"
 
 namespace vw::sim {
 
@@ -22,6 +23,10 @@ struct SimOptions {
     // The table's look (--style, --deck, --font), loaded once the command line is read.
     table::StyleRequest styleRequest;
     std::shared_ptr<const table::TableStyle> style;
+    // The reader's templates, glyph table and colours (--templates); the built-in set by
+    // default. Loaded once the command line is read.
+    std::string templateFolder;
+    tools::TemplateFolder templates;
     bool help = false;
 };
 

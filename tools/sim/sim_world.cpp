@@ -8,13 +8,12 @@ namespace vw::sim {
 
 namespace {
 
-screen::ReaderFiles FilesIn(const ScratchFolder& scratch) {
+// The reader's files: the options' template set, the rank picture in the scratch folder.
+screen::ReaderFiles FilesIn(const SimOptions& options, const ScratchFolder& scratch) {
     if (scratch.path().empty()) {
         throw std::runtime_error("cannot make a temporary folder");
     }
-    screen::ReaderFiles files;
-    files.rankFile = scratch.path() / screen::kRankPictureFileName;
-    return files;
+    return tools::ReaderFilesFor(options.templates, scratch.path() / screen::kRankPictureFileName);
 }
 
 }  // namespace
@@ -30,8 +29,9 @@ SimWorld::SimWorld(const SimOptions& options, const table::TableOptions& tableOp
                    std::ostream* tableLog)
     : table(tableOptions, table::PageOptions{}, tableLog),
       tableSource(std::make_shared<CachedTableSource>(table)),
+      templates(options.templates.folder),
       random(options.seed),
-      screen(desktop, clock, model, settings, templates, random, FilesIn(scratch)),
+      screen(desktop, clock, model, settings, templates, random, FilesIn(options, scratch)),
       engineRandom(options.seed) {
     settings.PlaySpeed = options.speed;
     settings.betper = options.bet;

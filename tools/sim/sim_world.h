@@ -108,7 +108,7 @@ class SimWorld {
     engine::GameModel model;
     settings::Settings settings;
     controller::ControllerState state;
-    desktop::ProgramTemplateSource templates{""};
+    desktop::ProgramTemplateSource templates;
     desktop::RandomSource random;
     // The rank picture the reader loads and saves lives in here, not beside the program.
     ScratchFolder scratch;
