@@ -22,6 +22,7 @@
 #include "desktop/random_source.h"
 #include "engine/engine.h"
 #include "platform/paths.h"
+#include "recognition/field_colours_file.h"
 #include "recognition/glyph_table_loader.h"
 #include "screen/game_screen.h"
 #include "settings/config.h"
@@ -59,9 +60,11 @@ struct CBaseTemplateApp::Program {
           random(static_cast<uint32_t>(clock.CalendarSeconds())),
           templates(UserTemplateFolder()),
           glyphs(recognition::LoadGlyphTable(UserTemplateFolder())),
+          colours(recognition::LoadFieldColours(UserTemplateFolder())),
           engine(model),
           screen(desktop, clock, model, settings, templates, random,
-                 screen::ReaderFiles{&glyphs.table, {}}),
+                 screen::ReaderFiles{
+                     .glyphs = &glyphs.table, .colours = &colours.table, .rankFile = {}}),
           port(screen),
           timedPort(port, screen, model, TimingLogFile()),
           pictures(screen) {}
@@ -91,6 +94,7 @@ struct CBaseTemplateApp::Program {
     desktop::RandomSource random;
     desktop::ProgramTemplateSource templates;
     recognition::LoadedGlyphTable glyphs;
+    recognition::LoadedFieldColours colours;
     sound::SdlSoundPlayer sound;
     Engine engine;
     screen::GameScreen screen;
@@ -144,7 +148,8 @@ bool CBaseTemplateApp::OnInit() {
     window->ShowMainWindow();
 
     // The user's own files that are not used are said once, now that the window is up.
-    const std::vector<std::string> warnings = StartupWarnings(p.glyphs, p.templates.UserProblems());
+    const std::vector<std::string> warnings =
+        StartupWarnings(p.glyphs, p.colours, p.templates.UserProblems());
     for (const std::string& warning : warnings)
         std::fprintf(stderr, "velloway: %s\n", warning.c_str());
     if (!warnings.empty()) {

@@ -5,7 +5,7 @@
 namespace vw::app {
 
 std::vector<std::string> StartupWarnings(
-    const recognition::LoadedGlyphTable& glyphs,
+    const recognition::LoadedGlyphTable& glyphs, const recognition::LoadedFieldColours& colours,
     const std::vector<desktop::TemplateFileProblem>& templates) {
     std::vector<std::string> warnings;
     if (!glyphs.problem.empty()) {
@@ -13,6 +13,10 @@ std::vector<std::string> StartupWarnings(
                                ? "The built-in glyph table is broken: " + glyphs.problem + "."
                                : "Your glyph table " + glyphs.rejectedFile + " is not used: " +
                                      glyphs.problem + "; the built-in table is used instead.");
+    }
+    if (!colours.problem.empty()) {
+        warnings.push_back("Your field colours " + colours.rejectedFile + " are not used: " +
+                           colours.problem + "; the fixed colours are used instead.");
     }
     for (const desktop::TemplateFileProblem& t : templates) {
         const bool shipped = !resources::Find(t.id).empty();

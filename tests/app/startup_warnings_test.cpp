@@ -28,28 +28,40 @@ class StartupWarningsTest : public ::testing::Test {
 
 TEST_F(StartupWarningsTest, EachUnusedFileIsNamedOnceWithTheReason) {
     std::ofstream(folder / "glyphs.txt") << "2005 67 0\n1 0 -1\n2000\n";
+    std::ofstream(folder / "colours.txt") << "2006 text=000000 background=white tolerance=50\n";
     std::ofstream(folder / "994.bmp") << "";          // a shipped anchor
     std::ofstream(folder / "5000.bmp") << "garbage";  // no shipped picture has this id
     const std::string dir = folder.string();
 
     desktop::ProgramTemplateSource templates(folder);
     const std::vector<std::string> warnings =
-        StartupWarnings(recognition::LoadGlyphTable(folder), templates.UserProblems());
-    ASSERT_EQ(warnings.size(), 3u);
+        StartupWarnings(recognition::LoadGlyphTable(folder), recognition::LoadFieldColours(folder),
+                        templates.UserProblems());
+    ASSERT_EQ(warnings.size(), 4u);
     EXPECT_EQ(warnings[0], "Your glyph table " + dir +
                                "/glyphs.txt is not used: glyph table lacks the set(s) 2014, "
                                "2004, 2006; the built-in table is used instead.");
-    EXPECT_EQ(warnings[1], "Your template " + dir +
-                               "/5000.bmp is not used: file too short for a BMP header (7 bytes).");
+    EXPECT_EQ(warnings[1], "Your field colours " + dir +
+                               "/colours.txt are not used: line 1: background= needs a colour "
+                               "RRGGBB, not 'white'; the fixed colours are used instead.");
     EXPECT_EQ(warnings[2], "Your template " + dir +
+                               "/5000.bmp is not used: file too short for a BMP header (7 bytes).");
+    EXPECT_EQ(warnings[3], "Your template " + dir +
                                "/994.bmp is not used: the file is empty; the built-in picture is "
                                "used instead.");
 
     // Nothing to say about a folder whose files are all fine, or about no folder.
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
-    desktop::ProgramTemplateSource empty(folder);
-    EXPECT_TRUE(StartupWarnings(recognition::LoadGlyphTable(folder), empty.UserProblems()).empty());
+    std::ofstream(folder / "colours.txt") << "2006 text=000000 background=ffffff tolerance=50\n";
+    desktop::ProgramTemplateSource fine(folder);
+    EXPECT_TRUE(StartupWarnings(recognition::LoadGlyphTable(folder),
+                                recognition::LoadFieldColours(folder), fine.UserProblems())
+                    .empty());
+    desktop::ProgramTemplateSource none("");
+    EXPECT_TRUE(StartupWarnings(recognition::LoadGlyphTable(""), recognition::LoadFieldColours(""),
+                                none.UserProblems())
+                    .empty());
 }
 
 TEST(StartupWarningTextTest, TheMessageBoxShowsTheFirstFewAndCountsTheRest) {
