@@ -20,7 +20,7 @@ bool ParseNumber(const std::string& text, int64_t low, int64_t high, int64_t& va
 std::string Usage() {
     return "usage: velloway-replay [--seed N] [--hands N] [--bet B] [--lower-stakes] [--lines L]\n"
            "                       [--speed S] [--bonus P] [--popup P] [--refill M] [--noise A]\n"
-           "                       [--coins C] [--quiet] [--log FILE]\n"
+           "                       [--coins C] [--variant V] [--quiet] [--log FILE]\n"
            "                       [--style NAME] [--deck NAME|FILE] [--font FILE]\n"
            "                       [--templates DIR]\n"
            "  --seed N       seed of the practice table and the random choices (default 1)\n"
@@ -34,6 +34,8 @@ std::string Usage() {
            "  --refill M     minutes of virtual time between free-coins offers (default 20)\n"
            "  --noise A      colour noise over the game, 0..5 per channel (default 0)\n"
            "  --coins C      the coins the player starts with (default 1000)\n"
+           "  --variant V    every screen in its look V, 0..2, as a real game shows each screen\n"
+           "                 one way (default: a look drawn on every screen change)\n"
            "  --quiet        print only the summary, not every tick\n"
            "  --log FILE     write the practice table's event log to FILE\n"
            "  --templates DIR  read the templates (<id>.bmp), glyphs.txt and colours.txt from\n"
@@ -69,6 +71,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             {"--speed", 1, 10},        {"--bonus", 0, 100},
             {"--popup", 0, 100},       {"--refill", 1, 10'000},
             {"--noise", 0, 5},         {"--coins", 0, 1'000'000'000},
+            {"--variant", 0, 2},
         };
         const Numeric* spec = nullptr;
         for (const Numeric& n : kNumeric)
@@ -125,6 +128,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             o.refillMinutes = static_cast<int32_t>(value);
         else if (name == "--noise")
             o.noise = static_cast<int32_t>(value);
+        else if (name == "--variant")
+            o.variant = static_cast<int32_t>(value);
         else
             o.startCoins = static_cast<int32_t>(value);
     }

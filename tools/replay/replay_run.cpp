@@ -81,6 +81,7 @@ class ReplayWorld {
         t.popupPercent = o.popupPercent;
         t.startCoins = o.startCoins;
         t.refillInterval = static_cast<TickCount>(o.refillMinutes) * 60'000u;
+        t.variant = o.variant;
         return t;
     }
     static table::PageOptions PageOptionsOf(const ReplayOptions& o) {

@@ -30,6 +30,8 @@ struct ReplayOptions {
     int32_t refillMinutes = 20;
     // Colour noise laid over the game (per channel).
     int32_t noise = 0;
+    // Which of its looks every screen shows (0 to 2); -1 draws one on every screen change.
+    int32_t variant = -1;
     // Print every tick and every table event (otherwise only the summary and failures).
     bool verbose = true;
     // The table's look; null is the classic look.

@@ -25,12 +25,15 @@ bool ParseNumber(const std::string& text, int64_t low, int64_t high, int64_t& ou
 std::string SimUsage() {
     return "usage: velloway-sim [--seed N] [--hands N | --minutes M] [--speed S] [--bet B]"
            " [--log FILE]\n"
-           "                    [--style NAME] [--deck NAME|FILE] [--font FILE] [--templates DIR]\n"
+           "                    [--variant V] [--style NAME] [--deck NAME|FILE] [--font FILE]\n"
+           "                    [--templates DIR]\n"
            "  --seed N      seed of the practice table and the random choices (default 1)\n"
            "  --hands N     stop after N hands, 1..10000000 (default 100)\n"
            "  --minutes M   stop after M minutes of virtual time, 1..10000000\n"
            "  --speed S     play speed 1 (fastest) to 10 (default 3)\n"
            "  --bet B       bet setting: 0 keep, 1..11 fixed level, 12 random (default 0)\n"
+           "  --variant V   every screen in its look V, 0..2, as a real game shows each screen\n"
+           "                one way (default: a look drawn on every screen change)\n"
            "  --log FILE    write the practice table's event log to FILE\n"
            "  --templates DIR  read the templates (<id>.bmp), glyphs.txt and colours.txt from\n"
            "                DIR as Velloway reads its user template folder (a calibrated set)\n" +
@@ -54,7 +57,8 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
         }
         const bool known = name == "--seed" || name == "--hands" || name == "--minutes" ||
                            name == "--speed" || name == "--bet" || name == "--log" ||
-                           name == "--templates" || table::IsStyleOption(name);
+                           name == "--templates" || name == "--variant" ||
+                           table::IsStyleOption(name);
         if (!known) {
             error = "unknown option '" + args[i] + "'";
             return std::nullopt;
@@ -105,6 +109,11 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
                 return std::nullopt;
             }
             options.bet = static_cast<int32_t>(number);
+        } else if (name == "--variant") {
+            if (!numeric(0, 2)) {
+                return std::nullopt;
+            }
+            options.variant = static_cast<int32_t>(number);
         } else if (name == "--templates") {
             if (value->empty()) {
                 error = "option --templates needs a folder";

@@ -22,6 +22,7 @@ table::TableOptions TableOptionsFor(const SimOptions& options) {
     table::TableOptions t;
     t.seed = options.seed;
     t.style = options.style;
+    t.variant = options.variant;
     return t;
 }
 
