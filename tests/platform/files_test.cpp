@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 
+#include "platform/file_sync.h"
 #include "platform/output_file.h"
 #include "platform/temp_folder.h"
 
@@ -182,6 +183,16 @@ TEST_F(FilesTest, ReplaceWholeFileNeverReplacesWhatIsNotARegularFile) {
         EXPECT_EQ(KindOf(r.path), r.kind);
     }
     EXPECT_EQ(Contents(target), "keep me");
+}
+
+TEST_F(FilesTest, SyncToDiskTakesFilesAndFoldersButNoLink) {
+    std::string error;
+    EXPECT_TRUE(SyncToDisk(target, &error)) << error;
+    EXPECT_TRUE(SyncToDisk(dir, &error)) << error;
+    EXPECT_FALSE(SyncToDisk(link, &error));
+    EXPECT_EQ(error, "it is a symbolic link");
+    EXPECT_FALSE(SyncToDisk(folder.path() / "missing", &error));
+    EXPECT_FALSE(error.empty());
 }
 
 TEST(TempFolder, IsPrivateDistinctAndRemovedWithItsFiles) {
