@@ -1,5 +1,6 @@
 #include "app/command_line.h"
 
+#include "core/version.h"
 #include "settings/profile_file.h"
 
 namespace vw::app {
@@ -19,6 +20,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             line.help = true;
         } else if (arg == "--version") {
             line.version = true;
+        } else if (arg == "--help-page") {
+            line.helpPage = true;
         } else if (arg == "--config") {
             if (i + 1 >= args.size() || args[i + 1].empty()) {
                 return fail("--config needs the path of a settings file");
@@ -48,10 +51,16 @@ std::string ConfigFileProblem(const CommandLine& line) {
 
 std::string Usage() {
     return "usage: velloway [--config FILE]\n"
+           "       velloway --version | --help-page | --help\n"
            "  --config FILE  use FILE as the settings file instead of Brennick.ini\n"
            "  --version      print the program's version\n"
+           "  --help-page    print where the help page that Help > Instructions opens is\n"
            "  --help         print this text\n"
            "Hold Ctrl while Velloway starts to open it without the news ticker.\n";
+}
+
+std::string VersionLine() {
+    return std::string("velloway ") + kVersion + "\n";
 }
 
 }  // namespace vw::app

@@ -1,4 +1,4 @@
-// The program's command line: velloway [--config FILE] [--help] [--version].
+// The program's command line: velloway [--config FILE] [--help] [--version] [--help-page].
 #pragma once
 
 #include <filesystem>
@@ -13,6 +13,8 @@ struct CommandLine {
     std::filesystem::path configFile;
     bool help = false;
     bool version = false;
+    // Print where the help page that Help > Instructions opens is, and do nothing else.
+    bool helpPage = false;
 };
 
 // The options of the arguments (without the program name); nothing, with a sentence in
@@ -27,5 +29,8 @@ std::string ConfigFileProblem(const CommandLine& line);
 
 // The usage text of --help.
 std::string Usage();
+
+// The one line of --version: the program's name and version.
+std::string VersionLine();
 
 }  // namespace vw::app

@@ -2,12 +2,14 @@
 #include <wx/app.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "app/application.h"
 #include "app/command_line.h"
-#include "app/program_info.h"
+#include "app/program_paths.h"
+#include "platform/paths.h"
 #include "platform/select.h"
 
 int main(int argc, char** argv) {
@@ -24,8 +26,20 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (line->version) {
-        std::printf("%s\n", app::kProgramTitle);
+        std::fputs(app::VersionLine().c_str(), stdout);
         return 0;
+    }
+    if (line->helpPage) {
+        const std::filesystem::path dir = platform::ProgramDirectory();
+        if (const auto page = app::FindHelpPage(dir)) {
+            std::printf("%s\n", page->c_str());
+            return 0;
+        }
+        std::fprintf(stderr,
+                     "velloway: the help page is not installed: neither %s nor %s is there\n",
+                     (dir / app::kHelpPageBesideProgram).lexically_normal().c_str(),
+                     (dir / app::kHelpPageFromBin).lexically_normal().c_str());
+        return 1;
     }
 
     // Starting with defaults would hide the mistake, and a later save could not go there.

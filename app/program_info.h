@@ -2,11 +2,14 @@
 // address the program opens is here, so that pointing the program elsewhere is one change.
 #pragma once
 
+#include "core/version.h"
+
 namespace vw::app {
 
 // The title of the main window and the first line of the About box.
-inline constexpr const char* kProgramTitle = "Velloway 1.1 - Pogo version";
-inline constexpr const char* kProgramVersion = "1.1";
+inline constexpr const char* kProgramTitle =
+    "Velloway " VELLOWAY_VERSION_MAJOR_MINOR " - Pogo version";
+inline constexpr const char* kProgramVersion = VELLOWAY_VERSION;
 // The tip of the tray icon.
 inline constexpr const char* kTrayTip = "Velloway";
 

@@ -16,8 +16,8 @@ std::filesystem::path BugReportFolder() {
 
 std::optional<std::filesystem::path> FindHelpPage(const std::filesystem::path& programDirectory) {
     const std::filesystem::path candidates[] = {
-        programDirectory / "help" / "index.html",
-        programDirectory / ".." / "share" / "velloway" / "help" / "index.html",
+        programDirectory / kHelpPageBesideProgram,
+        programDirectory / kHelpPageFromBin,
     };
     for (const auto& page : candidates) {
         std::error_code ec;

@@ -13,9 +13,13 @@ std::filesystem::path UserTemplateFolder();
 // Where bug reports are saved: "bug-reports" in the user configuration folder.
 std::filesystem::path BugReportFolder();
 
-// The help page installed with the program: "help/index.html" beside the program (the build
-// tree), else "../share/velloway/help/index.html" from it (an installed program). Nothing when
-// neither is there.
+// Where the help page lies, relative to the program's directory: beside the program in the build
+// tree, in share/velloway/ of the prefix an installed program is in (<prefix>/bin).
+inline constexpr const char* kHelpPageBesideProgram = "help/index.html";
+inline constexpr const char* kHelpPageFromBin = "../share/velloway/help/index.html";
+
+// The help page of the program: the first of the two places above that holds a regular file,
+// as a full path. Nothing when neither does.
 std::optional<std::filesystem::path> FindHelpPage(const std::filesystem::path& programDirectory);
 
 }  // namespace vw::app
