@@ -16,9 +16,19 @@ std::filesystem::path UserConfigDirectory();
 // Whether files can be created in the directory.
 bool IsDirectoryWritable(const std::filesystem::path& dir);
 
-// Where a file of the program belongs: beside the program when that directory is writable or
-// the file is already there, otherwise in the user configuration directory (created on demand
-// by whoever writes).
+// Whether the program in `programDirectory` is installed: it runs from <prefix>/bin with its
+// shared files in <prefix>/share/velloway.
+bool IsInstalledProgram(const std::filesystem::path& programDirectory);
+
+// Where a file of the program in `programDirectory` belongs. An installed program keeps its
+// files in the user configuration directory: its bin folder belongs to the system, even where
+// it can be written (as root can). Otherwise beside the program when that directory is
+// writable or the file is already there, else in the user configuration directory. The user
+// configuration directory is created on demand by whoever writes.
+std::filesystem::path ProgramFilePathIn(const std::filesystem::path& programDirectory,
+                                        const std::string& fileName);
+
+// ProgramFilePathIn for the running program.
 std::filesystem::path ProgramFilePath(const std::string& fileName);
 
 }  // namespace vw::platform
