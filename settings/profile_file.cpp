@@ -24,7 +24,7 @@ std::string ErrnoText(int err) {
 }
 
 std::string TooLarge(std::uintmax_t maxSize) {
-    return "it is larger than " + std::to_string(maxSize) + " bytes";
+    return std::string("it is larger than ").append(std::to_string(maxSize)).append(" bytes");
 }
 
 // Reads the whole file into *text; on failure *reason says why (without the path).
@@ -49,7 +49,7 @@ ProfileFileRead::Status ReadInto(const fs::path& path, std::uintmax_t maxSize, s
     // Non-blocking, so that a name swapped for a pipe since the look above cannot hang us.
     const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
-        *reason = "it cannot be opened: " + ErrnoText(errno);
+        *reason = std::string("it cannot be opened: ").append(ErrnoText(errno));
         return ProfileFileRead::kFailed;
     }
     struct stat opened {};
@@ -70,7 +70,7 @@ ProfileFileRead::Status ReadInto(const fs::path& path, std::uintmax_t maxSize, s
         if (n < 0) {
             if (errno == EINTR)
                 continue;
-            *reason = "it cannot be read: " + ErrnoText(errno);
+            *reason = std::string("it cannot be read: ").append(ErrnoText(errno));
             status = ProfileFileRead::kFailed;
         } else if (text->append(chunk, static_cast<size_t>(n)).size() > maxSize) {
             *reason = TooLarge(maxSize);
@@ -107,7 +107,7 @@ std::string ProfileFileProblem(const fs::path& path) {
     std::error_code ec;
     const fs::file_status st = fs::status(folder, ec);
     if (st.type() == fs::file_type::not_found)
-        return "the folder " + folder.string() + " does not exist";
+        return std::string("the folder ").append(folder.string()).append(" does not exist");
     if (ec)
         return folder.string() + ": " + ec.message();
     if (!fs::is_directory(st))

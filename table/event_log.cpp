@@ -68,8 +68,11 @@ void EventLog::Hold(int32_t index, bool held) {
 void EventLog::Draw(const std::vector<Card>& cards, const std::vector<bool>& held) {
     std::string l = Begin("draw");
     l += ",\"cards\":" + CardList(cards) + ",\"held\":[";
-    for (size_t i = 0; i < held.size(); ++i)
-        l += (i ? "," : "") + std::string(held[i] ? "true" : "false");
+    for (size_t i = 0; i < held.size(); ++i) {
+        if (i > 0)
+            l += ',';
+        l += held[i] ? "true" : "false";
+    }
     l += "]";
     End(l);
 }

@@ -9,7 +9,8 @@ namespace {
 
 // Where the value of "key" starts, or npos.
 size_t ValueStart(std::string_view line, std::string_view key) {
-    const std::string quoted = "\"" + std::string(key) + "\":";
+    std::string quoted = "\"";
+    quoted.append(key).append("\":");
     const size_t at = line.find(quoted);
     return at == std::string_view::npos ? at : at + quoted.size();
 }
