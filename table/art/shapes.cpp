@@ -247,7 +247,8 @@ void RenderShapes(ArtSet* art) {
         {P::DoorOpen, door, MakeColour(250, 225, 130), MakeColour(60, 30, 0), 8},
         {P::Continue0, L::kContinueButton, MakeColour(0, 130, 200), palette::kWhite, 10},
         {P::Continue1, L::kContinueButton, MakeColour(200, 100, 0), palette::kWhite, 10},
-        {P::PlayAgain, L::kPlayAgainButton, MakeColour(45, 45, 50), MakeColour(10, 10, 10), 10},
+        // The body in the game's dark band, which the reader checks beside the screen's anchor.
+        {P::PlayAgain, L::kPlayAgainButton, palette::kDarkBand, MakeColour(10, 10, 10), 10},
         {P::Popup, L::kPopupPanel, MakeColour(220, 222, 228), MakeColour(70, 70, 80), 16},
         {P::Close, L::kCloseButton, MakeColour(0, 90, 170), MakeColour(0, 30, 70), 10},
         {P::RankBand, L::kRankPicture, MakeColour(40, 40, 44), MakeColour(10, 10, 10), 5},

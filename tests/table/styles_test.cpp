@@ -98,6 +98,37 @@ TEST_P(StyleTest, TheBuiltInTemplatesDoNotFindTheGame) {
     }
 }
 
+// The session-over screen is recognised by its anchor and by two colour checks beside it (the
+// button's dark band, the orange mark) that no template set changes: with anchors cut from the
+// look itself, the reader finds the screen in every one of its looks.
+TEST_P(StyleTest, TheSessionOverScreenPassesTheReadersColourChecks) {
+    desktop::testing::SimWorld world;
+    GameModel model;
+    settings::Settings settings;
+    desktop::RandomSource random{1};
+    const WindowId window = world.Open("Payday Poker - Chromium", "Chromium", {20, 30, 1120, 930});
+    for (int32_t variant = 0; variant < 3; ++variant) {
+        SCOPED_TRACE("look " + std::to_string(variant));
+        const Bitmap game = PaintGame(SampleView(Screen::PlayAgain, variant), &Style());
+        const Point o = layout::OriginInFrame(Screen::PlayAgain);
+        desktop::MemoryTemplateSource templates;
+        for (const int32_t id : {998, 997, 996}) {
+            const TemplatePlace* place = FindTemplatePlace(id);
+            ASSERT_NE(place, nullptr);
+            templates.Add(id, game.Crop(At(place->crop, o)));
+        }
+        Page page;
+        world.desktop.SetContent(
+            window, std::make_shared<platform::sim::PictureSource>(page.Render(game, 1100, 900)));
+        screen::GameScreen reader{world.desktop, world.clock, model, settings, templates, random};
+        bool found = false;
+        for (int step = 0; step < 6 && !found; ++step)
+            found = reader.FindGame();
+        EXPECT_TRUE(found);
+        EXPECT_EQ(reader.screenType(), Screen::PlayAgain);
+    }
+}
+
 TEST_P(StyleTest, EveryTemplatedElementLooksDifferentFromTheClassicOne) {
     for (const TemplatePlace& place : TemplateCatalogue()) {
         SCOPED_TRACE("template " + std::to_string(place.id));
