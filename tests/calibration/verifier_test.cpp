@@ -30,9 +30,7 @@ std::string Joined(const std::vector<std::string>& lines) {
 
 // Shots of every kind in a look and the set made from them, once per look for all tests. The
 // dealt hand holds an ace and a seven: the anglo look blends its hold mark over the card, so
-// on a court card it shows other pixels than on the ace it is cut from. The anglo look's
-// session-over screen is left out: its dark band is a gradient, which the reader's fixed
-// colour check for that screen does not take, whatever the set.
+// on a court card it shows other pixels than on the ace it is cut from.
 struct Calibrated {
     std::vector<Shot> shots;
     std::vector<PlacedShot> placed;
@@ -42,9 +40,6 @@ struct Calibrated {
         std::vector<testing::ShotSpec> specs = testing::EveryKind();
         for (testing::ShotSpec& s : specs)
             s.held = {true, false, false, true, false};
-        if (look == "anglo")
-            std::erase_if(specs,
-                          [](const testing::ShotSpec& s) { return s.kind == ShotKind::PlayAgain; });
         shots = testing::PaintShots(specs, testing::LoadLook(look), kCorner);
         placed = testing::PlaceAll(shots, kCorner);
         CalibrationReport report;
@@ -112,11 +107,9 @@ TEST_P(VerifierLookTest, ASetMadeFromTheShotsReadsEveryOneOfThemBack) {
         {"hand-over.png", "bet", 75},
         {"pick.png", "probe 24 (template 226)", 25},
         {"pick.png", "pick items (templates 221, 224, 225)", 25},
+        {"play-again.png", "probe 16 (templates 998, 997, 996)", 35},
         {"welcome.png", "anchor 157 of the hand screen absent", 35},
     };
-    if (GetParam() == "classic") {
-        EXPECT_NE(Find(report, "play-again.png", "probe 16 (templates 998, 997, 996)"), nullptr);
-    }
     for (const auto& e : kExpected) {
         const ElementCheck* c = Find(report, e.shot, e.element);
         ASSERT_NE(c, nullptr) << e.shot << ": " << e.element;
