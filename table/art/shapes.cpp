@@ -1,6 +1,7 @@
 // The shapes of a real-artwork look: gradient-filled rounded panels the size of each button,
 // field and sign, round emblems with a soft ring, small icons and the screens' backgrounds.
 #include <cmath>
+#include <optional>
 
 #include "table/art/cairo_pieces.h"
 #include "table/layout.h"
@@ -68,10 +69,15 @@ Sprite Panel(const PanelLook& look) {
     return ToSprite(s);
 }
 
-Sprite Emblem(const table::Emblem& e) {
+// A round emblem; on an opaque plate of its box's size when one is given.
+Sprite Emblem(const table::Emblem& e, std::optional<Colour> plate = std::nullopt) {
     Surface s = NewSurface(e.width, e.height);
     Context holder = NewContext(s);
     cairo_t* cr = holder.get();
+    if (plate) {
+        SetColour(cr, *plate);
+        cairo_paint(cr);
+    }
     const double cx = e.width / 2.0, cy = e.height / 2.0;
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -260,8 +266,11 @@ void RenderShapes(ArtSet* art) {
     for (const PanelLook& look : kLooks)
         art->panels[static_cast<size_t>(look.id)] = Panel(look);
     for (int32_t id :
-         {994, 220, 217, 209, 184, 182, 157, 210, 171, 205, 226, 221, 224, 225, 185, 204, 183, 228})
+         {994, 220, 217, 209, 184, 182, 157, 210, 171, 205, 226, 221, 224, 225, 185, 204, 183})
         art->emblems[id] = Emblem(EmblemFor(id));
+    // The hold mark stands on the card: on a white plate it shows the same pixels on every
+    // card, court pictures and pips included, as the reader's one picture of it needs.
+    art->emblems[228] = Emblem(EmblemFor(228), palette::kWhite);
     art->emblems[998] = EdgeBar(7, 23);
     art->emblems[997] = EdgeBar(6, 25);
     art->emblems[996] = EdgeBar(7, 25);

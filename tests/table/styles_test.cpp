@@ -129,6 +129,33 @@ TEST_P(StyleTest, TheSessionOverScreenPassesTheReadersColourChecks) {
     }
 }
 
+// The reader finds a held card by one picture of the hold mark (template 228) in every card's
+// box, so the mark must show the same pixels whatever card it is drawn on.
+TEST_P(StyleTest, TheHoldMarkShowsTheSamePixelsOnEveryCard) {
+    const TemplatePlace* place = FindTemplatePlace(228);
+    ASSERT_NE(place, nullptr);
+    const Point o = layout::OriginInFrame(Screen::Hand);
+    Bitmap first;
+    for (int32_t n = 0; n < 52; n += 5) {
+        TableView view = SampleView(Screen::Hand, 0);
+        for (int32_t i = 0; i < 5; ++i) {
+            view.cards[static_cast<size_t>(i)] = {static_cast<int8_t>(2 + (n + i) % 13),
+                                                  static_cast<Suit>(1 + (n + i) / 13 % 4)};
+            view.held[static_cast<size_t>(i)] = true;
+        }
+        const Bitmap game = PaintGame(view, &Style());
+        for (int32_t i = 0; i < 5; ++i) {
+            SCOPED_TRACE(CardText(view.cards[static_cast<size_t>(i)]));
+            const int32_t shift = layout::CardColumn(i) - layout::CardColumn(0);
+            const Rect crop = At(place->crop, {o.x + shift, o.y});
+            const Bitmap mark = game.Crop(crop);
+            if (first.Empty())
+                first = mark;
+            EXPECT_EQ(mark, first);
+        }
+    }
+}
+
 TEST_P(StyleTest, EveryTemplatedElementLooksDifferentFromTheClassicOne) {
     for (const TemplatePlace& place : TemplateCatalogue()) {
         SCOPED_TRACE("template " + std::to_string(place.id));
