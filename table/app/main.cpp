@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/version.h"
 #include "platform/output_file.h"
 #include "table/practice_table.h"
 #include "table_args.h"
@@ -60,6 +61,10 @@ int main(int argc, char** argv) {
     }
     if (args.help) {
         std::fputs(vw::table::TableUsage().c_str(), stdout);
+        return 0;
+    }
+    if (args.version) {
+        std::printf("velloway-table %s\n", vw::kVersion);
         return 0;
     }
     auto log = std::make_unique<vw::platform::OutputFile>();

@@ -29,6 +29,10 @@ bool ParseTableArgs(const std::vector<std::string>& args, TableArgs* out, std::s
             out->help = true;
             continue;
         }
+        if (a == "--version") {
+            out->version = true;
+            continue;
+        }
         if (a != "--seed" && a != "--zoom" && a != "--log" && a != "--noise" &&
             !table::IsStyleOption(a)) {
             *error = "unknown option '" + a + "'";
@@ -56,7 +60,7 @@ bool ParseTableArgs(const std::vector<std::string>& args, TableArgs* out, std::s
             return false;
         }
     }
-    if (!out->help) {
+    if (!out->help && !out->version) {
         out->style = table::LoadStyle(out->styleRequest, error);
         if (!out->style)
             return false;

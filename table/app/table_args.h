@@ -1,5 +1,5 @@
 // The command line of velloway-table: --seed N, --zoom PERCENT, --log FILE, --noise N, the look
-// (--style, --deck, --font), --help.
+// (--style, --deck, --font), --help, --version.
 #pragma once
 
 #include <cstdint>
@@ -19,7 +19,8 @@ struct TableArgs {
     // The look asked for, loaded once the command line is read (not for --help).
     StyleRequest styleRequest;
     std::shared_ptr<const TableStyle> style;
-    bool help = false;  // --help or -h: print the usage and do nothing else
+    bool help = false;     // --help or -h: print the usage and do nothing else
+    bool version = false;  // --version: print the version and do nothing else
 };
 
 std::string TableUsage();
@@ -30,7 +31,8 @@ inline constexpr const char* kTableUsageHead =
     "  --zoom PERCENT  zoom of the page, 10..500 (default 100); Ctrl+0, Ctrl+plus and\n"
     "                  Ctrl+minus change it in the window\n"
     "  --noise A       colour noise over the game, 0..5 per channel (default 0)\n"
-    "  --log FILE      write the table's event log to FILE (a regular file or a new path)\n";
+    "  --log FILE      write the table's event log to FILE (a regular file or a new path)\n"
+    "  --version       print the version\n";
 
 // Parses the arguments after the program name; false with a message in *error for an
 // unknown option, a missing value, a value that is not a number in range or a look that

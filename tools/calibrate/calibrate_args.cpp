@@ -33,6 +33,9 @@ std::optional<CalibrateArgs> ParseCalibrateArgs(const std::vector<std::string>& 
             out.restore = true;
         } else if (a == "--verbose") {
             out.verbose = true;
+        } else if (a == "--version") {
+            out.version = true;
+            return out;
         } else if (a.size() > 1 && a[0] == '-') {
             *error = "unknown option '" + a + "'";
             return std::nullopt;

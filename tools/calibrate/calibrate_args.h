@@ -15,6 +15,7 @@ struct CalibrateArgs {
     bool check = false;            // verify only, write nothing
     bool restore = false;          // put the previous set back
     bool verbose = false;          // list every element checked, not only the failures
+    bool version = false;          // print the version and do nothing else
 };
 
 inline constexpr const char* kUsage =
@@ -27,6 +28,7 @@ inline constexpr const char* kUsage =
     "  --check     verify only, write nothing\n"
     "  --verbose   list every element checked, not only those that failed\n"
     "  --restore   put the previous set back in place\n"
+    "  --version   print the version\n"
     "  Exit status: 0 written (or checked), 1 the set failed its checks and nothing was\n"
     "  written, 2 bad usage or input.\n";
 

@@ -21,6 +21,7 @@
 #include "calibration/labels_file.h"
 #include "calibration/set_writer.h"
 #include "report_text.h"
+#include "tools/common/command_line.h"
 
 namespace {
 
@@ -73,6 +74,10 @@ int main(int argc, char** argv) {
         }
         std::fprintf(stderr, "velloway-calibrate: %s\n%s", error.c_str(), calibrate::kUsage);
         return kBadInput;
+    }
+    if (parsed->version) {
+        std::fputs(tools::VersionLine("velloway-calibrate").c_str(), stdout);
+        return 0;
     }
     const std::filesystem::path out = parsed->out.empty() ? app::UserTemplateFolder() : parsed->out;
     if (parsed->restore)

@@ -2,13 +2,23 @@
 
 #include <iostream>
 
+#include "core/version.h"
+
 namespace vw::tools {
+
+std::string VersionLine(const std::string& tool) {
+    return tool + " " + kVersion + "\n";
+}
 
 std::optional<int> AnswerOptions(const std::vector<std::string>& args, const std::string& tool,
                                  const std::string& usage) {
     for (const std::string& a : args) {
         if (a == "--help" || a == "-h") {
             std::cout << usage;
+            return 0;
+        }
+        if (a == "--version") {
+            std::cout << VersionLine(tool);
             return 0;
         }
     }

@@ -1,6 +1,7 @@
 // The options every tool that takes only plain arguments shares: --help and -h print the usage
-// on standard output with status 0, any other argument that starts with '-' is an unknown
-// option, refused with the usage on standard error and status 2.
+// on standard output with status 0, --version the tool's name and the project's version, any
+// other argument that starts with '-' is an unknown option, refused with the usage on standard
+// error and status 2.
 #pragma once
 
 #include <optional>
@@ -10,6 +11,9 @@
 namespace vw::tools {
 
 inline constexpr int kBadCommandLine = 2;
+
+// The one line --version prints: the tool's name and the project's version.
+std::string VersionLine(const std::string& tool);
 
 // The exit status when `args` ask for the usage or hold an unknown option, after printing
 // what the user needs; nothing when the arguments are all plain ones.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/version.h"
 #include "platform/output_file.h"
 #include "tools/replay/replay_options.h"
 #include "tools/replay/replay_run.h"
@@ -22,6 +23,10 @@ int main(int argc, char** argv) {
     }
     if (command->help) {
         std::cout << vw::replay::Usage();
+        return 0;
+    }
+    if (command->version) {
+        std::cout << "velloway-replay " << vw::kVersion << '\n';
         return 0;
     }
     vw::platform::OutputFile log;

@@ -39,7 +39,8 @@ std::string Usage() {
            "  --quiet        print only the summary, not every tick\n"
            "  --log FILE     write the practice table's event log to FILE\n"
            "  --templates DIR  read the templates (<id>.bmp), glyphs.txt and colours.txt from\n"
-           "                 DIR as Velloway reads its user template folder (a calibrated set)\n" +
+           "                 DIR as Velloway reads its user template folder (a calibrated set)\n"
+           "  --version      print the version\n" +
            std::string(table::kStyleUsage);
 }
 
@@ -51,6 +52,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         const std::string& a = args[i];
         if (a == "--help" || a == "-h") {
             c.help = true;
+            continue;
+        }
+        if (a == "--version") {
+            c.version = true;
             continue;
         }
         if (a == "--quiet") {
@@ -133,7 +138,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         else
             o.startCoins = static_cast<int32_t>(value);
     }
-    if (!c.help) {
+    if (!c.help && !c.version) {
         o.style = table::LoadStyle(c.styleRequest, &error);
         if (!o.style)
             return std::nullopt;

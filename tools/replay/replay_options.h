@@ -18,6 +18,7 @@ struct CommandLine {
     // The template folder asked for (--templates); loaded into options.templates.
     std::filesystem::path templateFolder;
     bool help = false;
+    bool version = false;  // --version: print the version and do nothing else
 };
 
 // The options, or nothing with `error` saying which argument is wrong.

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/version.h"
 #include "platform/output_file.h"
 #include "tools/sim/sim_options.h"
 #include "tools/sim/sim_run.h"
@@ -18,6 +19,10 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::cout << vw::sim::SimUsage();
+        return 0;
+    }
+    if (options->version) {
+        std::cout << "velloway-sim " << vw::kVersion << '\n';
         return 0;
     }
     vw::platform::OutputFile log;

@@ -36,7 +36,8 @@ std::string SimUsage() {
            "                one way (default: a look drawn on every screen change)\n"
            "  --log FILE    write the practice table's event log to FILE\n"
            "  --templates DIR  read the templates (<id>.bmp), glyphs.txt and colours.txt from\n"
-           "                DIR as Velloway reads its user template folder (a calibrated set)\n" +
+           "                DIR as Velloway reads its user template folder (a calibrated set)\n"
+           "  --version     print the version\n" +
            std::string(table::kStyleUsage);
 }
 
@@ -53,6 +54,10 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
         }
         if (name == "--help" || name == "-h") {
             options.help = true;
+            continue;
+        }
+        if (name == "--version") {
+            options.version = true;
             continue;
         }
         const bool known = name == "--seed" || name == "--hands" || name == "--minutes" ||
@@ -132,7 +137,7 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
         error = "give either --hands or --minutes, not both";
         return std::nullopt;
     }
-    if (!options.help) {
+    if (!options.help && !options.version) {
         options.style = table::LoadStyle(options.styleRequest, &error);
         if (!options.style) {
             return std::nullopt;

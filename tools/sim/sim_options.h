@@ -30,6 +30,7 @@ struct SimOptions {
     std::string templateFolder;
     tools::TemplateFolder templates;
     bool help = false;
+    bool version = false;  // --version: print the version and do nothing else
 };
 
 // The usage text, one option a line.

@@ -12,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "core/version.h"
 #include "platform/output_file.h"
 #include "served_table.h"
 #include "server_args.h"
@@ -110,6 +111,10 @@ int main(int argc, char** argv) {
     }
     if (args.help) {
         std::fputs(vw::table_server::ServerUsage().c_str(), stdout);
+        return 0;
+    }
+    if (args.version) {
+        std::printf("velloway-table-server %s\n", vw::kVersion);
         return 0;
     }
     return Serve(args, stopSignals);

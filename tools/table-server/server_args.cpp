@@ -40,6 +40,10 @@ bool ParseServerArgs(const std::vector<std::string>& args, ServerArgs* out, std:
             out->help = true;
             continue;
         }
+        if (a == "--version") {
+            out->version = true;
+            continue;
+        }
         if (a != "--port" && a != "--seed" && a != "--noise" && a != "--log" && a != "--size" &&
             !table::IsStyleOption(a)) {
             *error = "unknown option '" + a + "'";
@@ -75,7 +79,7 @@ bool ParseServerArgs(const std::vector<std::string>& args, ServerArgs* out, std:
             return false;
         }
     }
-    if (!out->help) {
+    if (!out->help && !out->version) {
         out->style = table::LoadStyle(out->styleRequest, error);
         if (!out->style)
             return false;

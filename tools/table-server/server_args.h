@@ -24,7 +24,8 @@ struct ServerArgs {
     // The look asked for, loaded once the command line is read (not for --help).
     table::StyleRequest styleRequest;
     std::shared_ptr<const table::TableStyle> style;
-    bool help = false;  // --help or -h: print the usage and do nothing else
+    bool help = false;     // --help or -h: print the usage and do nothing else
+    bool version = false;  // --version: print the version and do nothing else
 };
 
 std::string ServerUsage();
@@ -37,7 +38,8 @@ inline constexpr const char* kServerUsageHead =
     "  --seed N        seed of the practice table (default 1)\n"
     "  --noise A       colour noise over the game, 0..5 per channel (default 0)\n"
     "  --log FILE      write the table's event log to FILE (a regular file or a new path)\n"
-    "  --size WxH      size of the served picture, 920x740 to 4096x4096 (default 1100x764)\n";
+    "  --size WxH      size of the served picture, 920x740 to 4096x4096 (default 1100x764)\n"
+    "  --version       print the version\n";
 
 // Parses the arguments after the program name; false with a message in *error for an
 // unknown option, a missing value, a value that is not a number in range or a look that

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/version.h"
 #include "tools/table-shots/shots_options.h"
 #include "tools/table-shots/table_shots.h"
 
@@ -17,6 +18,10 @@ int main(int argc, char** argv) {
     }
     if (command->help) {
         std::cout << vw::tableshots::Usage();
+        return 0;
+    }
+    if (command->version) {
+        std::cout << "velloway-table-shots " << vw::kVersion << '\n';
         return 0;
     }
     const auto shots = vw::tableshots::MakeTableShots(command->script, command->page, &error);

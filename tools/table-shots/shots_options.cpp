@@ -45,20 +45,24 @@ std::string Usage() {
            "  --move          the game at a different place in every shot\n"
            "  --one-per-kind  one shot of every kind; otherwise shots of further hands after\n"
            "                  the draw (hand-over-2.png, ...) follow until the hands shot show\n"
-           "                  every rank and suit, since glyphs are learnt only from what shows\n" +
+           "                  every rank and suit, since glyphs are learnt only from what shows\n"
+           "  --version       print the version\n" +
            std::string(table::kStyleUsage);
 }
 
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
                                             std::string& error) {
     CommandLine c;
-    for (const std::string& a : args)
+    for (const std::string& a : args) {
         if (a == "--help" || a == "-h")
             c.help = true;
+        else if (a == "--version")
+            c.version = true;
+    }
     bool folderGiven = false;
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        if (a == "--help" || a == "-h")
+        if (a == "--help" || a == "-h" || a == "--version")
             continue;
         if (a == "--move") {
             c.page.move = true;
@@ -110,7 +114,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             return std::nullopt;
         }
     }
-    if (c.help)
+    if (c.help || c.version)
         return c;
     if (!folderGiven) {
         error = "no folder for the shots given";

@@ -18,6 +18,7 @@ struct CommandLine {
     table::StyleRequest styleRequest;
     std::filesystem::path folder;
     bool help = false;
+    bool version = false;  // --version: print the version and do nothing else
 };
 
 std::string Usage();
