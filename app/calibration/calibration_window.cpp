@@ -127,13 +127,15 @@ wxPanel* CCalibrationWnd::MakeStepsPage(wxSimplebook* book) {
     fields->Add(flags);
     handFields_->SetSizer(fields);
 
-    status_ =
-        new wxStaticText(page, wxID_ANY, "", wxDefaultPosition, wxSize(kPreviewBox.GetWidth(), -1));
+    // Room for a few lines, so that a long message does not push the fields out of the window.
+    status_ = new wxStaticText(page, wxID_ANY, "", wxDefaultPosition,
+                               wxSize(kPreviewBox.GetWidth(), 4 * page->GetCharHeight()));
 
     auto* right = new wxBoxSizer(wxVERTICAL);
     right->Add(preview_, 0, wxBOTTOM, 6);
     right->Add(status_, 0, wxEXPAND | wxBOTTOM, 6);
-    right->Add(handFields_, 0, wxEXPAND);
+    // The hand fields keep their place on the other steps, so the window keeps its size.
+    right->Add(handFields_, 0, wxEXPAND | wxRESERVE_SPACE_EVEN_IF_HIDDEN);
 
     back_ = new wxButton(page, wxID_ANY, "Back");
     capture_ = new wxButton(page, wxID_ANY, "Capture");
@@ -394,15 +396,19 @@ std::optional<calibration::ShotLabel> CCalibrationWnd::LabelFromFields(std::stri
     return label;
 }
 
-void CCalibrationWnd::Next() {
-    if (Capturing())
-        return;
+bool CCalibrationWnd::AcceptStep() {
     std::string error;
     std::optional<calibration::ShotLabel> label = LabelFromFields(&error);
     if (!label || !session_.Accept(std::move(*label), &error)) {
         SetStatus(Text(error), true);
-        return;
+        return false;
     }
+    return true;
+}
+
+void CCalibrationWnd::Next() {
+    if (Capturing() || !AcceptStep())
+        return;
     if (session_.AllAnswered()) {
         ShowSummary();
         return;
@@ -412,6 +418,10 @@ void CCalibrationWnd::Next() {
 
 void CCalibrationWnd::Finish() {
     if (Capturing())
+        return;
+    // A shot taken on this step goes with the others, as Next would take it; what keeps it
+    // from being taken is said, and the step stays.
+    if (session_.Picture() != nullptr && !AcceptStep())
         return;
     ShowSummary();
 }

@@ -71,7 +71,8 @@ class CCalibrationWnd : public wxFrame {
     void Back();
     // Takes the shot with what the fields say and moves on; the summary after the last kind.
     void Next();
-    // The summary now: the kinds not answered are skipped.
+    // The summary now: the shot of this step is taken as Next takes it, the kinds after it
+    // are skipped.
     void Finish();
     void Save();
     // Writes the confirmed shots and their labels file into a folder the user chooses.
@@ -111,6 +112,8 @@ class CCalibrationWnd : public wxFrame {
     void ShowSummary();
     void SetStatus(const wxString& text, bool error);
     std::optional<calibration::ShotLabel> LabelFromFields(std::string* error);
+    // Takes this step's shot with what the fields say; says what is wrong when it cannot.
+    bool AcceptStep();
     const calibration::CalibratedSet& CurrentSet();
 
     CalibrationWindowParts parts_;

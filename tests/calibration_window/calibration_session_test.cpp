@@ -182,16 +182,19 @@ TEST(CalibrationSessionTest, NothingIsSavedUnlessTheSetPassedItsChecks) {
     EXPECT_FALSE(empty.Save(folder, "", &error));
     EXPECT_FALSE(std::filesystem::exists(folder));
 
-    // A hand labelled with a card it does not show fails its check and is not written.
+    // A hand labelled with a card held that is not fails its check and is not written.
     const table::TableStyle* anglo = calibration::testing::LoadLook("anglo");
     CalibrationSession wrong;
     calibration::Shot shot = TakeAt(wrong, ShotKind::HandDealt, kCorner, anglo);
     ASSERT_TRUE(wrong.MarkCorner(kCorner, &error)) << error;
     calibration::ShotLabel label = shot.label;
-    label.cards[0].rank = label.cards[0].rank == 13 ? 12 : 13;
+    ASSERT_FALSE(label.held[1]);
+    label.held[1] = true;
     ASSERT_TRUE(wrong.Accept(label, &error)) << error;
     const CalibrationOutcome& failed = wrong.Calibrate("2026-01-02T03:04:05Z");
-    EXPECT_FALSE(failed.result.report.Ok());
+    ASSERT_FALSE(failed.result.report.Ok());
+    EXPECT_NE(failed.result.report.problems[0].find("card 2"), std::string::npos)
+        << failed.result.report.problems[0];
     EXPECT_FALSE(failed.CanSave());
     EXPECT_FALSE(wrong.Save(folder, "", &error));
     EXPECT_FALSE(std::filesystem::exists(folder));

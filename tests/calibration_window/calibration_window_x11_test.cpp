@@ -12,6 +12,7 @@
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -141,7 +142,7 @@ class CalibrationWindowTest : public ::testing::Test {
 
     // Skips the welcome screen, captures the hand, clicks the game's corner and types the
     // hand's fields, then finishes: the summary shows.
-    void CalibrateTheHand(const std::string& cards) {
+    void CalibrateTheHand(const std::string& cards, const std::array<bool, 5>& held) {
         Click(window->SkipButton());
         ASSERT_EQ(window->Session().Kind().kind, calibration::ShotKind::HandDealt);
 
@@ -154,11 +155,11 @@ class CalibrationWindowTest : public ::testing::Test {
         // The game area's corner in the shot: the capture holds the window with its frame.
         Rect frame;
         ASSERT_TRUE(desktop->WindowRect(gameId, &frame));
-        const wxPoint client = game->GetScreenPosition();
+        const wxPoint client = game->ClientToScreen(wxPoint(0, 0));
         const Point corner{client.x - frame.left + kGameCorner.x,
                            client.y - frame.top + kGameCorner.y};
         const Point shown = window->PreviewMapping().ToShown(corner);
-        const wxPoint preview = window->Preview().GetScreenPosition();
+        const wxPoint preview = window->Preview().ClientToScreen(wxPoint(0, 0));
         ClickAt({preview.x + shown.x, preview.y + shown.y});
         ASSERT_TRUE(
             PumpUntil([&] { return window->Session().Placement() == ShotPlacement::Placed; }, 3s))
@@ -167,9 +168,9 @@ class CalibrationWindowTest : public ::testing::Test {
 
         Type(window->CardsField(), cards);
         for (size_t i = 0; i < 5; ++i) {
-            if (window->HeldBox(i).GetValue() != spec.held[i])
+            if (window->HeldBox(i).GetValue() != held[i])
                 Click(window->HeldBox(i));
-            EXPECT_EQ(window->HeldBox(i).GetValue(), spec.held[i]) << "card " << i + 1;
+            EXPECT_EQ(window->HeldBox(i).GetValue(), held[i]) << "card " << i + 1;
         }
         Type(window->BetField(), std::to_string(spec.bet));
         Type(window->CoinsField(), std::to_string(spec.coins));
@@ -191,7 +192,7 @@ class CalibrationWindowTest : public ::testing::Test {
 
 TEST_F(CalibrationWindowTest, CapturesMarksAndSavesASetThatReadsTheShot) {
     Open();
-    CalibrateTheHand("as th qd 7c 2s");
+    CalibrateTheHand("as th qd 7c 2s", spec.held);
 
     const CalibrationOutcome& outcome = *window->Session().Outcome();
     ASSERT_EQ(outcome.shots.size(), 1u);
@@ -237,13 +238,15 @@ TEST_F(CalibrationWindowTest, CapturesMarksAndSavesASetThatReadsTheShot) {
 
 TEST_F(CalibrationWindowTest, AFailedCheckLeavesSaveDisabledAndWritesNothing) {
     Open();
-    // The shot shows the ace of spades first.
-    CalibrateTheHand("ks th qd 7c 2s");
+    // The shot holds the first and third cards; the user ticks the second as well, which the
+    // set made from the shot cannot read as held.
+    CalibrateTheHand("as th qd 7c 2s", {true, true, true, false, false});
 
     const CalibrationOutcome& outcome = *window->Session().Outcome();
     EXPECT_FALSE(outcome.result.report.Ok());
     const std::string summary = window->SummaryText().utf8_string();
     EXPECT_NE(summary.find("Problems:"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("card 2"), std::string::npos) << summary;
     EXPECT_FALSE(window->SaveButton().IsEnabled());
     Click(window->SaveButton());
     Pump(300ms);
