@@ -13,9 +13,10 @@ constexpr int CommandId(int number) {
     return number - kCommandBase;
 }
 
-// Menu bar: Options, Rooms, Help.
+// Menu bar: Options (with the calibration window), Rooms, Help.
 inline constexpr int kCmdProgramOptions = CommandId(32771);
 inline constexpr int kCmdRequestFeature = CommandId(32772);
+inline constexpr int kCmdCalibrate = CommandId(32783);
 inline constexpr int kCmdAbout = CommandId(32774);
 inline constexpr int kCmdWebsite = CommandId(32775);
 inline constexpr int kCmdBugReport = CommandId(32777);

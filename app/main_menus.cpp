@@ -7,6 +7,7 @@ namespace vw::app {
 wxMenuBar* CreateMainMenuBar() {
     auto* options = new wxMenu;
     options->Append(kCmdProgramOptions, "Program options");
+    options->Append(kCmdCalibrate, "Calibrate game...");
     options->AppendSeparator();
     options->Append(kCmdRequestFeature, "Request a feature");
 

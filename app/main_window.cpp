@@ -225,6 +225,9 @@ void CBaseTemplateDlg::OnClose(wxCloseEvent&) {
     if (bugReport_) {
         bugReport_->Destroy();
     }
+    if (calibration_) {
+        calibration_->Destroy();
+    }
     // Stops a ticker download still running and ends its worker.
     ticker_.reset();
     Destroy();

@@ -8,7 +8,8 @@
 //
 // The files of this class, one job each:
 //   main_window.cpp           construction, the start-up sequence, layout, showing, closing
-//   main_window_commands.cpp  the menu and tray commands, the About box, the support commands
+//   main_window_commands.cpp  the menu and tray commands, the About box, the support commands,
+//                             the calibration window
 //   main_window_tray.cpp      collapse and expand, minimise to the tray and restore
 #pragma once
 
@@ -20,6 +21,7 @@
 #include <string>
 
 #include "app/bug_report_dialog.h"
+#include "app/calibration/calibration_window.h"
 #include "app/dpi_layout.h"
 #include "app/main_window_parts.h"
 #include "app/options/run_program_options.h"
@@ -62,6 +64,9 @@ class CBaseTemplateDlg : public ui::CSkinDialog {
     void OpenInstructions();
     // Opens the bug-report window (or brings the open one to the front).
     void SubmitBugReport();
+    // Opens the calibration window (or brings the open one to the front); a set it saves goes
+    // to the user template folder.
+    void ShowCalibration();
 
     // --- the tray ---------------------------------------------------------------------------
     // Hides the window behind the tray icon. Without a system tray to show the icon in, the
@@ -85,6 +90,7 @@ class CBaseTemplateDlg : public ui::CSkinDialog {
     wxWindow& TickerHost() { return *tickerHost_; }
     CTrayIcon* TrayIcon() { return tray_; }
     CBugReportDlg* BugReportWindow() { return bugReport_.get(); }
+    CCalibrationWnd* CalibrationWindow() { return calibration_.get(); }
     const ticker::StatusBarTicker* Ticker() const { return ticker_.get(); }
     // Replaces how the options dialog is run (the tests do).
     using OptionsRunner = std::function<settings::options::ProgramOptionsResult(wxWindow*)>;
@@ -131,6 +137,7 @@ class CBaseTemplateDlg : public ui::CSkinDialog {
     CTrayIcon* tray_ = nullptr;
     std::unique_ptr<ticker::StatusBarTicker> ticker_;
     wxWeakRef<CBugReportDlg> bugReport_;
+    wxWeakRef<CCalibrationWnd> calibration_;
     wxIcon appIcon_;
     settings::options::OptionsIcons optionsIcons_;
     OptionsRunner runOptions_;

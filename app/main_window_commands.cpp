@@ -18,6 +18,7 @@ void CBaseTemplateDlg::BindCommands() {
     };
     command(kCmdProgramOptions, &CBaseTemplateDlg::ShowOptions);
     command(kCmdTrayOptions, &CBaseTemplateDlg::ShowOptions);
+    command(kCmdCalibrate, &CBaseTemplateDlg::ShowCalibration);
     command(kCmdRequestFeature, &CBaseTemplateDlg::RequestAFeature);
     command(kCmdRooms, &CBaseTemplateDlg::OpenGamePage);
     command(kCmdAbout, &CBaseTemplateDlg::ShowAbout);
@@ -126,6 +127,23 @@ void CBaseTemplateDlg::SubmitBugReport() {
     bugReport_ = new CBugReportDlg(this, makeReport, parts_.bugReportFolder,
                                    [this] { return parts_.clock.CalendarSeconds(); });
     bugReport_->Show();
+}
+
+void CBaseTemplateDlg::ShowCalibration() {
+    if (calibration_) {
+        calibration_->Show();
+        calibration_->Raise();
+        return;
+    }
+    calibration_ =
+        new CCalibrationWnd(this, CalibrationWindowParts{
+                                      .desktop = parts_.desktop,
+                                      .gameScreenWindow = parts_.gameWindow,
+                                      .ownWindows = {mainWindowHandle_},
+                                      .templateFolder = UserTemplateFolder(),
+                                      .now = [this] { return parts_.clock.CalendarSeconds(); },
+                                  });
+    calibration_->Show();
 }
 
 }  // namespace vw::app

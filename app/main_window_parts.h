@@ -45,6 +45,10 @@ struct MainWindowParts {
     std::function<bool(const std::string& url)> openUrl;
     // Where bug reports are saved.
     std::filesystem::path bugReportFolder;
+    // The window the screen reader chooses to watch (GameScreen::FindGameWindow), kNoWindow
+    // when there is none; the calibration window captures the game from it. When empty, the
+    // calibration window takes the front-most window that may show the game.
+    std::function<WindowId()> gameWindow = {};
 };
 
 }  // namespace vw::app

@@ -1,6 +1,7 @@
 // The main window's menu commands that work without a network: the web pages, the help page,
-// the options dialog, the About box and the bug-report window.
+// the options dialog, the About box, the bug-report window and the calibration window.
 #include <wx/checkbox.h>
+#include <wx/menu.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
@@ -194,6 +195,29 @@ TEST_F(MainWindowTest, BugReportWindowPausesTheHeartbeatAndSavesTheReport) {
         [&] { return desktop->FindTopLevel(kBugReportClass, kBugReportTitle) == kNoWindow; }));
     EXPECT_TRUE(
         PumpUntil([&] { return game.findCalls > callsWhileOpen; }, std::chrono::seconds(2)));
+}
+
+TEST_F(MainWindowTest, CalibrateGameOpensOneCalibrationWindowOverTheScreensWindow) {
+    CBaseTemplateDlg& w = Open();
+    // The item sits in the Options menu, below the program options.
+    wxMenu* options = w.GetMenuBar()->GetMenu(0);
+    ASSERT_NE(options->FindItem(kCmdCalibrate), nullptr);
+    EXPECT_EQ(options->FindItemByPosition(1)->GetId(), kCmdCalibrate);
+    EXPECT_EQ(options->FindItem(kCmdCalibrate)->GetItemLabelText(), "Calibrate game...");
+
+    SendCommand(w, kCmdCalibrate);
+    CCalibrationWnd* calibration = w.CalibrationWindow();
+    ASSERT_NE(calibration, nullptr);
+    EXPECT_TRUE(calibration->IsShown());
+    EXPECT_EQ(calibration->GetTitle(), kCalibrationTitle);
+    SendCommand(w, kCmdCalibrate);
+    EXPECT_EQ(w.CalibrationWindow(), calibration);  // the open one, brought to the front
+
+    // Capture asks the screen reader which window it watches; with none, and no window but
+    // the program's own that may show the game, it says so.
+    calibration->Capture();
+    EXPECT_EQ(gameWindowAsks, 1);
+    EXPECT_EQ(calibration->StatusText(), kNoGameWindowText);
 }
 
 }  // namespace

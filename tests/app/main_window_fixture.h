@@ -111,6 +111,11 @@ class MainWindowTest : public ::testing::Test {
                     return true;
                 },
             .bugReportFolder = folder / "reports",
+            .gameWindow =
+                [this] {
+                    ++gameWindowAsks;
+                    return kNoWindow;
+                },
         });
         window->SetMessageReporter([this](const wxString& text) { messages.push_back(text); });
         CBaseTemplateDlg* w = window;
@@ -168,6 +173,8 @@ class MainWindowTest : public ::testing::Test {
     std::vector<std::string> openedUrls;
     std::vector<wxString> messages;
     WindowId handedHandle = kNoWindow;
+    // How often the calibration window asked for the window the screen reader watches.
+    int gameWindowAsks = 0;
     CBaseTemplateDlg* window = nullptr;
 };
 
