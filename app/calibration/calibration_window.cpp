@@ -76,6 +76,7 @@ wxPanel* CCalibrationWnd::MakeStepsPage(wxSimplebook* book) {
     auto* schematicCaption =
         new wxStaticText(page, wxID_ANY, "Where the game's parts are, in its classic look.",
                          wxDefaultPosition, wxSize(kSchematicSize.GetWidth(), -1));
+    schematicCaption->Wrap(kSchematicSize.GetWidth());
     auto* markHelp = new wxStaticText(
         page, wxID_ANY,
         "Capture brings the game's window to the front and takes its picture. In the first "
