@@ -487,6 +487,8 @@ void CCalibrationWnd::Save() {
     }
     saved_ = true;
     save_->Disable();
+    // Shots taken from now on are proposed what the new set reads.
+    currentSet_.reset();
     std::string message = "The templates were saved in " + folder.string() + ".";
     if (replacing) {
         message += " The ones they replace are kept in " +
