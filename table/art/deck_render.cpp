@@ -25,6 +25,8 @@ const int32_t kCardHeight = layout::CardRect(0).bottom - layout::CardRect(0).top
 constexpr Rect kIndexPatch{3, 4, 43, 84};
 constexpr Rect kRankPlace{8, 12, 36, 33};  // capitals 21 high from the top
 constexpr Rect kSuitPlace{9, 47, 36, 73};
+// The row the rank box shares with the suit box, where no ink of the rank may reach.
+constexpr int32_t kSharedRow = 39;
 
 constexpr Colour kBlackInk = MakeColour(24, 24, 28);
 constexpr Colour kRedInk = MakeColour(196, 18, 36);
@@ -177,7 +179,9 @@ bool RenderCard(RsvgHandle* deck, cairo_font_face_t* font, int32_t suit, int32_t
     if (!drawn)
         return false;
 
-    // The rank in the font, squeezed across when it is wider than its place.
+    // The rank in the font, squeezed across when it is wider than its place, and lifted where
+    // it reaches below the baseline (the J of some faces) as far as the row the rank box
+    // shares with the suit box.
     const Rect& r = kRankPlace;
     UseFont(cr, font, r.bottom - r.top + 1);
     const char* text = kRankTexts[rank - 2];
@@ -185,8 +189,10 @@ bool RenderCard(RsvgHandle* deck, cairo_font_face_t* font, int32_t suit, int32_t
     cairo_text_extents(cr, text, &e);
     const double room = r.right - r.left + 1;
     const double squeeze = e.width > room ? room / e.width : 1.0;
+    const double below =
+        std::max(0.0, std::ceil(r.bottom + 1 + e.y_bearing + e.height) - kSharedRow);
     cairo_save(cr);
-    cairo_translate(cr, r.left + (room - e.width * squeeze) / 2, r.bottom + 1);
+    cairo_translate(cr, r.left + (room - e.width * squeeze) / 2, r.bottom + 1 - below);
     cairo_scale(cr, squeeze, 1);
     cairo_move_to(cr, -e.x_bearing, 0);
     SetColour(cr, suit >= 3 ? kRedInk : kBlackInk);

@@ -205,7 +205,7 @@ TEST_P(StyleTest, RankAndSuitStandInTheReadersBoxesOfEveryCard) {
             art::DrawSprite(face, 0, 0, art.Card(c));
             // Beside the boxes, inside the corner the index is drawn in: the card's face.
             const Colour paper = face.At(rankBox.right + 2, rankBox.bottom);
-            int64_t inRank = 0, inSuit = 0, astray = 0;
+            int64_t inRank = 0, inSuit = 0, astray = 0, shared = 0;
             // The corner the index is drawn in: the boxes and two pixels around them.
             for (int32_t y = rankBox.top - 2; y <= suitBox.bottom + 2; ++y) {
                 for (int32_t x = rankBox.left - 2; x <= rankBox.right + 2; ++x) {
@@ -215,7 +215,11 @@ TEST_P(StyleTest, RankAndSuitStandInTheReadersBoxesOfEveryCard) {
                                         std::abs(BlueOf(p) - BlueOf(paper));
                     if (ink < 120)
                         continue;
-                    if (Inside({x, y}, rankBox))
+                    // The row both boxes share stays clear: the rank's read leaves out its
+                    // box's last row, and the suit's would take ink there for its symbol.
+                    if (y == rankBox.bottom && Inside({x, y}, rankBox))
+                        ++shared;
+                    else if (Inside({x, y}, rankBox))
                         ++inRank;
                     else if (Inside({x, y}, suitBox))
                         ++inSuit;
@@ -226,6 +230,7 @@ TEST_P(StyleTest, RankAndSuitStandInTheReadersBoxesOfEveryCard) {
             EXPECT_GT(inRank, 20);
             EXPECT_GT(inSuit, 40);
             EXPECT_EQ(astray, 0);
+            EXPECT_EQ(shared, 0);
         }
     }
 }
