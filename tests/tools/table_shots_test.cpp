@@ -12,13 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "calibration/calibrator.h"
 #include "calibration/labels_file.h"
 #include "calibration/origin_finder.h"
 #include "calibration/shot_image.h"
+#include "calibration/verifier.h"
 #include "platform/output_file.h"
 #include "platform/temp_folder.h"
+#include "table/layout.h"
 #include "table/painter.h"
 #include "table/style.h"
+#include "table/template_catalogue.h"
 #include "tools/table-shots/logged_table.h"
 #include "tools/table-shots/shot_script.h"
 #include "tools/table-shots/shots_options.h"
@@ -230,6 +234,44 @@ TEST(TableShotsTest, TheWrittenFolderReadsBack) {
     ASSERT_TRUE(platform::WriteWholeFile(file, "x", &error)) << error;
     EXPECT_FALSE(WriteTableShots(file, *shots, &error));
     EXPECT_NE(error.find("cannot make the folder"), std::string::npos) << error;
+}
+
+// What the shots are for: a set calibrated from them alone reads every card of the deck, in
+// every place, as the table draws it in that look (the hands the shots show are only a few).
+TEST(TableShotsTest, ASetCalibratedFromTheShotsReadsEveryCard) {
+    for (const std::string deck : {"anglo", "tango"}) {
+        SCOPED_TRACE(deck);
+        ScriptOptions script;
+        std::string error;
+        script.style = table::LoadTableStyle({"anglo", deck, ""}, &error);
+        ASSERT_TRUE(script.style) << error;
+        const auto shots = MakeTableShots(script, PageSpec{}, &error);
+        ASSERT_TRUE(shots) << error;
+        const calibration::CalibrationResult calibrated =
+            calibration::Calibrate(shots->shots, shots->mark, "2026-01-01T00:00:00Z");
+        ASSERT_TRUE(calibrated.report.Ok()) << calibrated.report.problems.front();
+
+        const Point corner{100, 80};
+        const Point o = table::layout::OriginInFrame(table::Screen::Hand);
+        for (int32_t n = 0; n < 52; ++n) {
+            table::TableView view = table::SampleView(table::Screen::Hand, 0, true);
+            for (int32_t i = 0; i < 5; ++i)
+                view.cards[static_cast<size_t>(i)] = {
+                    static_cast<int8_t>(2 + (n + i) % 13),
+                    static_cast<table::Suit>(1 + (n + i) % 52 / 13)};
+            Bitmap page(1000, 760, kPageColour);
+            page.Blit(table::PaintGame(view, script.style.get()), corner.x, corner.y);
+            const ShotLabel read = calibration::ReadShot(page, {corner.x + o.x, corner.y + o.y},
+                                                         ShotKind::HandOver, calibrated.set);
+            ASSERT_EQ(read.cards.size(), 5u);
+            for (size_t i = 0; i < 5; ++i) {
+                const table::Card& card = view.cards[i];
+                EXPECT_EQ(read.cards[i],
+                          (calibration::LabelledCard{card.rank, static_cast<int32_t>(card.suit)}))
+                    << table::CardText(card) << " in place " << i;
+            }
+        }
+    }
 }
 
 // The log's lines as the table writes them, read into a hand label at a time.
