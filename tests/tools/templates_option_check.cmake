@@ -4,10 +4,11 @@
 #         -DRUN=<arguments of a short run> -P templates_option_check.cmake
 # A folder that is missing, not a folder, empty of any template set, or holds an unusable
 # template, glyph table or colours file ends with status 2 and the reason on stderr, before the
-# run starts; a usable one plays the run.
+# run starts; a usable one plays the run, and one whose hold mark is another picture (so a card
+# held is never seen held) ends the run with status 1 instead of going round in circles.
 file(REMOVE_RECURSE "${WORK}")
 file(MAKE_DIRECTORY "${WORK}/empty" "${WORK}/bad-template" "${WORK}/bad-glyphs"
-     "${WORK}/bad-colours" "${WORK}/good")
+     "${WORK}/bad-colours" "${WORK}/good" "${WORK}/wrong-mark")
 file(WRITE "${WORK}/a-file" "text")
 file(WRITE "${WORK}/bad-template/157.bmp" "not a picture")
 file(WRITE "${WORK}/bad-glyphs/glyphs.txt" "2006 75 0\n1 2\n")
@@ -15,6 +16,7 @@ file(WRITE "${WORK}/bad-colours/colours.txt" "2006 text=000000 background=ffffff
 # The hand screen's anchor as shipped, and the rank colours as the reader's fixed ones.
 file(COPY "${RESOURCES}/bitmaps/157.bmp" DESTINATION "${WORK}/good")
 file(WRITE "${WORK}/good/colours.txt" "2006 text=000000,fd0102 background=ffffff tolerance=50\n")
+file(COPY_FILE "${RESOURCES}/bitmaps/157.bmp" "${WORK}/wrong-mark/228.bmp")
 
 function(refused folder reason)
   execute_process(COMMAND "${TOOL}" ${RUN} --templates "${folder}" WORKING_DIRECTORY "${WORK}"
@@ -37,5 +39,11 @@ execute_process(COMMAND "${TOOL}" ${RUN} --templates "${WORK}/good" WORKING_DIRE
                 TIMEOUT 120 RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
 if(NOT status STREQUAL "0")
   message(FATAL_ERROR "${NAME} with a usable folder: status ${status}\n${out}\n${err}")
+endif()
+execute_process(COMMAND "${TOOL}" ${RUN} --templates "${WORK}/wrong-mark"
+                WORKING_DIRECTORY "${WORK}" TIMEOUT 240 RESULT_VARIABLE status OUTPUT_VARIABLE out
+                ERROR_VARIABLE err)
+if(NOT status STREQUAL "1" OR NOT "${out}${err}" MATCHES "no hand finished")
+  message(FATAL_ERROR "${NAME} with a wrong hold mark: status ${status}\n${out}\n${err}")
 endif()
 file(REMOVE_RECURSE "${WORK}")

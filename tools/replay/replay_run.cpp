@@ -39,6 +39,10 @@ constexpr uint32_t kTickPerSpeedMs = 301;
 // Ticks in a row in which nothing happens at the table but missed clicks before the run
 // counts as stuck.
 constexpr int64_t kStuckTicks = 120;
+// Ticks in a row without a hand finished before the run counts as going round in circles (a
+// card held and released again and again is activity, not progress). A hand with every
+// special screen after it takes a few dozen.
+constexpr int64_t kHandlessTicks = 1000;
 // How long a decision thread may take, in real time, before the run gives up on it.
 constexpr auto kDecisionLimit = std::chrono::seconds(10);
 
@@ -186,6 +190,8 @@ ReplayResult RunReplay(const ReplayOptions& options, std::ostream& out, std::ost
     size_t eventsRead = 0;
     int64_t tick = 0;
     int64_t quiet = 0;
+    int64_t sinceHand = 0;
+    int32_t handsBefore = 0;
     while (world.table.GetGame().HandsPlayed() < options.hands) {
         ++tick;
         const table::TableView& view = world.table.GetGame().View();
@@ -230,6 +236,16 @@ ReplayResult RunReplay(const ReplayOptions& options, std::ostream& out, std::ost
                 *tableLog << line << '\n';
         }
         quiet = progress ? 0 : quiet + 1;
+        const int32_t hands = world.table.GetGame().HandsPlayed();
+        sinceHand = hands != handsBefore ? 0 : sinceHand + 1;
+        handsBefore = hands;
+        if (sinceHand >= kHandlessTicks) {
+            checker.Fail("no hand finished in " + std::to_string(sinceHand) +
+                         " ticks, now on screen " +
+                         std::to_string(table::ScreenNumber(world.table.GetGame().View().screen)) +
+                         " (signature " + signature + ")");
+            break;
+        }
         if (quiet >= kStuckTicks) {
             checker.Fail("nothing came of " + std::to_string(quiet) + " ticks on screen " +
                          std::to_string(table::ScreenNumber(world.table.GetGame().View().screen)) +
