@@ -3,6 +3,7 @@
 #include "calibration/game_geometry.h"
 #include "calibration/glyph_learner.h"
 #include "calibration/origin_finder.h"
+#include "calibration/shot_consistency.h"
 #include "calibration/shot_image.h"
 #include "calibration/template_cutter.h"
 #include "calibration/verifier.h"
@@ -69,7 +70,11 @@ CalibrationResult Calibrate(const std::vector<Shot>& shots, const OriginMark& ma
     }
     if (!PlaceShots(shots, mark, &result))
         return result;
+    CheckShotsOfAKindAlike(result.placed, &result.report);
     result.set.templates = CutTemplates(result.placed, &result.report);
+    CheckAnchorsShowDetail(result.set.templates, result.placed, &result.report);
+    if (!result.report.Ok())
+        return result;
     recognition::GlyphTableResult builtIn =
         recognition::GlyphTable::Parse(recognition::BuiltinGlyphTableText());
     if (!builtIn.table) {
