@@ -2,8 +2,9 @@
 # Velloway in Chromium on the practice table served in a real-artwork look, reading it with a
 # set calibrated from shots of that look and nothing else: velloway-table-shots takes the
 # shots, velloway-calibrate makes the set into a private configuration folder, and the
-# browser checks of table_in_chromium.sh then play their hands with it.
-# Usage: calibrated_in_chromium.sh SHOTS CALIBRATE SERVER CHECKS VELLOWAY OUTDIR STYLE...
+# browser checks of table_in_chromium.sh then play their hands with it. The shots and the
+# served table draw every screen in one look (--variant), as a real game does.
+# Usage: calibrated_in_chromium.sh SHOTS CALIBRATE SERVER CHECKS VELLOWAY OUTDIR LOOK...
 set -euo pipefail
 shots_tool=$1
 calibrate=$2

@@ -13,9 +13,10 @@ TEST(ServerArgs, DefaultsAndEveryOption) {
     EXPECT_EQ(a.port, 8400);
     EXPECT_EQ(a.seed, 1u);
     EXPECT_EQ(a.size, (platform::Size{1100, 764}));
+    EXPECT_EQ(a.variant, -1);
 
     ASSERT_TRUE(ParseServerArgs({"--port", "0", "--seed", "4294967295", "--noise", "5", "--log",
-                                 "/tmp/events.jsonl", "--size", "1280x800"},
+                                 "/tmp/events.jsonl", "--size", "1280x800", "--variant", "2"},
                                 &a, &error))
         << error;
     EXPECT_EQ(a.port, 0);
@@ -23,6 +24,7 @@ TEST(ServerArgs, DefaultsAndEveryOption) {
     EXPECT_EQ(a.noise, 5);
     EXPECT_EQ(a.logPath, "/tmp/events.jsonl");
     EXPECT_EQ(a.size, (platform::Size{1280, 800}));
+    EXPECT_EQ(a.variant, 2);
 }
 
 TEST(ServerArgs, RefusesWhatItCannotServe) {
@@ -38,6 +40,8 @@ TEST(ServerArgs, RefusesWhatItCannotServe) {
         {"--size", "1100x739"},
         {"--size", "1100"},
         {"--size", "5000x800"},
+        {"--variant", "3"},
+        {"--variant", "-1"},
     };
     for (const auto& args : bad) {
         ServerArgs a;

@@ -42,6 +42,7 @@ int Serve(const ServerArgs& args, const sigset_t& stopSignals) {
     }
     vw::table::TableOptions options;
     options.seed = args.seed;
+    options.variant = args.variant;
     options.style = args.style;
     vw::table::PageOptions page;
     // The browser draws its own toolbar; the picture is the page below it.

@@ -45,7 +45,7 @@ bool ParseServerArgs(const std::vector<std::string>& args, ServerArgs* out, std:
             continue;
         }
         if (a != "--port" && a != "--seed" && a != "--noise" && a != "--log" && a != "--size" &&
-            !table::IsStyleOption(a)) {
+            a != "--variant" && !table::IsStyleOption(a)) {
             *error = "unknown option '" + a + "'";
             return false;
         }
@@ -70,6 +70,9 @@ bool ParseServerArgs(const std::vector<std::string>& args, ServerArgs* out, std:
         } else if (a == "--seed") {
             ok = Number(v, 0, UINT32_MAX, &n);
             out->seed = static_cast<uint32_t>(n);
+        } else if (a == "--variant") {
+            ok = Number(v, 0, 2, &n);
+            out->variant = static_cast<int32_t>(n);
         } else {
             ok = Number(v, 0, 5, &n);
             out->noise = static_cast<int32_t>(n);

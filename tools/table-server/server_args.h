@@ -17,6 +17,7 @@ struct ServerArgs {
     int port = 8400;  // 0: any free port
     uint32_t seed = 1;
     int32_t noise = 0;
+    int32_t variant = -1;  // the look every screen is drawn in, 0..2; -1: a random one each time
     std::string logPath;
     // The picture the page shows: the page with the game at its usual place (the game area
     // ends at 920 x 740).
@@ -32,6 +33,7 @@ std::string ServerUsage();
 inline constexpr const char* kServerUsageHead =
     "usage: velloway-table-server [--port N] [--seed N] [--noise 0-5] [--log FILE] "
     "[--size WIDTHxHEIGHT]\n"
+    "                             [--variant V]\n"
     "                             [--style NAME] [--deck NAME|FILE] [--font FILE]\n"
     "  --port N        port on 127.0.0.1, 0 for any free one (default 8400); one in use is\n"
     "                  refused\n"
@@ -39,6 +41,8 @@ inline constexpr const char* kServerUsageHead =
     "  --noise A       colour noise over the game, 0..5 per channel (default 0)\n"
     "  --log FILE      write the table's event log to FILE (a regular file or a new path)\n"
     "  --size WxH      size of the served picture, 920x740 to 4096x4096 (default 1100x764)\n"
+    "  --variant V     every screen in its look V, 0..2, as a real game shows each screen\n"
+    "                  one way (default: a look chosen at random each time)\n"
     "  --version       print the version\n";
 
 // Parses the arguments after the program name; false with a message in *error for an
