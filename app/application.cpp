@@ -140,6 +140,8 @@ bool CBaseTemplateApp::OnInit() {
         .lastSnapshot = [&p] { return p.screen.matcher().Snapshot(); },
         .openUrl = {},
         .bugReportFolder = BugReportFolder(),
+        .gameWindow =
+            [&p] { return p.screen.FindGameWindow() ? p.screen.gameWindow() : kNoWindow; },
     });
     p.WireController(*window, desktop, clock);
     p.screen.SetRankPictureListener([window] { window->RefreshRankPicture(); });
