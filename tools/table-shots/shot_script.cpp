@@ -111,10 +111,21 @@ bool Player::HandLabel(calibration::ShotLabel* label) {
     return logged_.FillHandLabel(now_, label, &error_);
 }
 
+// A further hand is shot only when it shows much that no shot shows yet: three ranks not
+// seen (or all that are still missing), or, with every rank seen, a missing suit. So a few
+// hands cover the deck, and the shots stay few.
 bool Player::AddsCoverage(const calibration::ShotLabel& label) const {
-    return std::any_of(label.cards.begin(), label.cards.end(), [&](const auto& c) {
-        return !ranks_.contains(c.rank) || !suits_.contains(c.suit);
-    });
+    std::set<int32_t> newRanks;
+    bool newSuit = false;
+    for (const calibration::LabelledCard& c : label.cards) {
+        if (!ranks_.contains(c.rank))
+            newRanks.insert(c.rank);
+        newSuit = newSuit || !suits_.contains(c.suit);
+    }
+    const size_t missing = kRankCount - ranks_.size();
+    if (missing == 0)
+        return newSuit;
+    return newRanks.size() >= std::min<size_t>(3, missing);
 }
 
 GameShot Player::Take(ShotKind kind, calibration::ShotLabel label, std::string file) {
