@@ -126,6 +126,12 @@ class Learner {
         set_.colours = recognition::FixedFieldColours();
         for (const GlyphSetInfo& info : recognition::kGlyphSets)
             LearnSet(info);
+        return BuildTable(base) && CheckTens(base);
+    }
+
+  private:
+    // The table of every picture learnt so far into the set; false with the problem reported.
+    bool BuildTable(const recognition::GlyphTable& base) {
         BuildReport built;
         std::optional<recognition::GlyphTable> table =
             BuildGlyphTable(pictures_, &base, set_.colours, &built);
@@ -134,10 +140,9 @@ class Learner {
             return false;
         }
         set_.glyphs = std::move(table);
-        return CheckTens(base);
+        return true;
     }
 
-  private:
     void LearnSet(const GlyphSetInfo& info) {
         std::vector<const Field*> fields;
         std::vector<std::vector<Bitmap>> groups(2);
@@ -252,14 +257,8 @@ class Learner {
                                     ": the ten's second glyph is learnt as a ten too, since it "
                                     "read as a digit");
         }
-        BuildReport built;
-        std::optional<recognition::GlyphTable> table =
-            BuildGlyphTable(pictures_, &base, set_.colours, &built);
-        if (!table) {
-            report_.problems.push_back("the glyph table could not be built: " + built.error);
+        if (!BuildTable(base))
             return false;
-        }
-        set_.glyphs = std::move(table);
         for (const Ten* t : MisreadTens())
             report_.problems.push_back(t->field->where +
                                        " shows the ten as two glyphs, which the learnt glyphs "

@@ -1,10 +1,10 @@
 #include "calibration/shot_consistency.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <string>
 #include <unordered_map>
 
+#include "calibration/colour_learner.h"
 #include "calibration/game_geometry.h"
 #include "desktop/anchors.h"
 
@@ -14,11 +14,6 @@ namespace {
 // Two colours this close in every channel count as the same when shots are compared:
 // antialiasing and gradients stay within it, another screen does not.
 constexpr int32_t kAgreementTolerance = 24;
-
-int32_t ChannelDistance(Colour a, Colour b) {
-    return std::max({std::abs(RedOf(a) - RedOf(b)), std::abs(GreenOf(a) - GreenOf(b)),
-                     std::abs(BlueOf(a) - BlueOf(b))});
-}
 
 std::string ScreenName(ShotKind kind) {
     return std::string(InfoOf(kind).title);
@@ -46,7 +41,7 @@ int32_t GameAreaAgreement(const PlacedShot& a, const PlacedShot& b) {
             if (!a.shot->picture.Contains(ax, ay) || !b.shot->picture.Contains(bx, by))
                 continue;
             ++total;
-            if (ChannelDistance(a.shot->picture.At(ax, ay), b.shot->picture.At(bx, by)) <=
+            if (ColourDistance(a.shot->picture.At(ax, ay), b.shot->picture.At(bx, by)) <=
                 kAgreementTolerance)
                 ++same;
         }
@@ -92,7 +87,7 @@ void CheckAnchorsShowDetail(const std::map<int32_t, Bitmap>& templates,
             int32_t standOut = 0;
             for (int32_t y = 0; y < t.Height(); ++y)
                 for (int32_t x = 0; x < t.Width(); ++x)
-                    if (ChannelDistance(t.At(x, y), common) > anchor.tolerance)
+                    if (ColourDistance(t.At(x, y), common) > anchor.tolerance)
                         ++standOut;
             const int32_t pixels = t.Width() * t.Height();
             if (standOut * 100 >= kAnchorMinDetail * pixels)
