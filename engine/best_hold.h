@@ -60,4 +60,22 @@ HoldEvaluation BestHold(const BestHoldTables& tables, std::span<const card> hand
 int NextBestHoldClick(const BestHoldTables& tables, std::span<const card> hand,
                       const PayTable& pays);
 
+// The finer answer the analyser needs: for each hold mask, how many of its draws end as each
+// final-hand kind (indexed by FinalHand). The draws of a hold of n cards number DrawCount(n).
+using HoldOutcomes = std::array<std::array<int32_t, kFinalHandKinds>, 32>;
+
+// C(47, 5 - heldCards): the draws of a hold of that many cards.
+int32_t DrawCount(int heldCards);
+
+// Fills `out` and returns true, or returns false (out untouched) when the hand is not five
+// distinct recognised cards. No allocation.
+bool CountHoldOutcomes(const BestHoldTables& tables, std::span<const card> hand, HoldOutcomes& out);
+
+// The expected pays of the counted holds under a pay table, and the best with the tie-break
+// above.
+HoldEvaluation EvaluateHolds(const HoldOutcomes& outcomes, const PayTable& pays);
+
+// The kind of five distinct recognised cards (Nothing for any other hand).
+FinalHand KindOfHand(std::span<const card> hand);
+
 }  // namespace vw::engine
