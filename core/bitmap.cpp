@@ -14,6 +14,19 @@ Bitmap::Bitmap(int32_t width, int32_t height, Colour fill) {
         Fill(fill);
 }
 
+void Bitmap::Reshape(int32_t width, int32_t height) {
+    if (width <= 0 || height <= 0) {
+        width_ = 0;
+        height_ = 0;
+        pixels_.clear();
+        return;
+    }
+    width_ = width;
+    height_ = height;
+    // resize never gives capacity back, and only grows the storage when it is too small.
+    pixels_.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 3);
+}
+
 void Bitmap::Fill(Colour c) {
     if (pixels_.empty())
         return;

@@ -11,7 +11,7 @@
 namespace vw {
 
 class Bitmap {
-public:
+  public:
     Bitmap() = default;
     // A bitmap of the given size filled with one colour. Negative sizes give an empty bitmap.
     Bitmap(int32_t width, int32_t height, Colour fill = 0);
@@ -19,6 +19,12 @@ public:
     int32_t Width() const { return width_; }
     int32_t Height() const { return height_; }
     bool Empty() const { return width_ <= 0 || height_ <= 0; }
+
+    // Gives the bitmap a new size and keeps its storage whenever that is large enough, so a
+    // frame filled again and again allocates only when it grows. The pixels are unspecified
+    // afterwards: the caller writes every one. Negative or zero sizes give an empty bitmap
+    // that keeps its storage.
+    void Reshape(int32_t width, int32_t height);
 
     bool Contains(int32_t x, int32_t y) const {
         return x >= 0 && y >= 0 && x < width_ && y < height_;
@@ -37,7 +43,8 @@ public:
     // Pixel access that ignores coordinates outside the bitmap (reads give 0).
     Colour Get(int32_t x, int32_t y) const { return Contains(x, y) ? At(x, y) : 0; }
     void Put(int32_t x, int32_t y, Colour c) {
-        if (Contains(x, y)) Set(x, y, c);
+        if (Contains(x, y))
+            Set(x, y, c);
     }
 
     // Raw rows: 3 * Width() bytes each, no padding, top row first.
@@ -56,7 +63,7 @@ public:
 
     friend bool operator==(const Bitmap&, const Bitmap&) = default;
 
-private:
+  private:
     size_t Offset(int32_t x, int32_t y) const {
         return (static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)) * 3;
     }

@@ -2,8 +2,11 @@
 // tick, regions cut from it, templates loaded by id, the template search and colour counts.
 //
 // The application's one GameScreen owns one ImageMatcher; `windowSnapshot` and
-// `matchTolerance` are its members. Coordinates are window coordinates, that is positions in
-// the snapshot. Parts of a region outside the snapshot never match and are never counted;
+// `matchTolerance` are its members. The snapshot is one frame kept for the matcher's life and
+// captured into again on every tick, so a tick allocates nothing once the frame is large
+// enough. It may hold only part of the window (the game area while the game is tracked).
+// Coordinates are window coordinates all the same: the matcher keeps where its frame lies in
+// the window. Parts of a region outside what was captured never match and are never counted;
 // a captured region shows them black.
 #pragma once
 
@@ -28,11 +31,18 @@ class ImageMatcher {
     // edges taken as inclusive corners (so the snapshot is one pixel wider and taller than
     // the window). A window that no longer exists leaves an empty snapshot.
     void TakeWindowSnapshot(WindowId window);
+    // The same, but only the part of that rectangle inside `part` (window coordinates,
+    // inclusive) is captured; everything else reads as outside the snapshot.
+    void TakeWindowSnapshot(WindowId window, const Rect& part);
+    // The captured pixels, and where their top-left pixel lies in the window.
     const Bitmap& Snapshot() const { return windowSnapshot_; }
+    Point SnapshotOrigin() const { return snapshotOrigin_; }
 
     // A copy of an inclusive region: straight from the screen when `window` is the desktop's
     // root window, otherwise from the snapshot.
     Bitmap CaptureRegion(WindowId window, const Rect& region);
+    // The same copy into a bitmap the caller keeps, whose storage is reused.
+    void CaptureRegionInto(WindowId window, const Rect& region, Bitmap* out);
 
     // The template with this id; empty when there is none.
     Bitmap LoadTemplate(int32_t id);
@@ -54,10 +64,17 @@ class ImageMatcher {
     // The template prepared for the current tolerance; null when the id has no template.
     const image::CompiledTemplate* Compiled(int32_t id);
     bool SearchIn(const image::PixelView& view, Point viewOrigin, int32_t id, Point* found);
+    bool IsRoot(WindowId window);
+    // The part of the snapshot inside a region given in window coordinates; `origin` receives
+    // the window position of the view's top-left pixel.
+    image::PixelView SnapshotView(const Rect& region, Point* origin) const;
 
     platform::Desktop& desktop_;
     TemplateSource& templates_;
     Bitmap windowSnapshot_;
+    Point snapshotOrigin_{0, 0};
+    // The frame for regions captured straight from the screen (root window).
+    Bitmap screenFrame_;
     // Loaded pictures by id (an empty bitmap remembers a missing id) and prepared templates
     // by id and tolerance; templates do not change while the program runs.
     std::map<int32_t, Bitmap> pictures_;

@@ -58,8 +58,17 @@ class Desktop {
 
     // --- capture -------------------------------------------------------------------------
     // The screen pixels inside an inclusive rectangle given in screen coordinates, at the
-    // rectangle's full size; parts outside the screen are black.
-    virtual Bitmap CaptureScreen(const Rect& region) = 0;
+    // rectangle's full size; parts outside the screen are black. The frame is the caller's and
+    // is reused: its storage is kept whenever it is large enough, so capturing the same or a
+    // smaller region again allocates nothing. False (and an empty frame) for an empty
+    // rectangle.
+    virtual bool CaptureScreenInto(const Rect& region, Bitmap* frame) = 0;
+    // The same capture as a new bitmap, for callers that capture once.
+    Bitmap CaptureScreen(const Rect& region) {
+        Bitmap frame;
+        CaptureScreenInto(region, &frame);
+        return frame;
+    }
 
     // --- input ---------------------------------------------------------------------------
     virtual void SendMouse(const MouseInput& input) = 0;

@@ -19,4 +19,13 @@ Bitmap PictureSource::Render(Size size) {
     return out;
 }
 
+const Bitmap& PictureSource::Rendered(Size size) {
+    if (picture_.Width() == size.width && picture_.Height() == size.height)
+        return picture_;
+    composed_.Reshape(size.width, size.height);
+    composed_.Fill(fill_);
+    composed_.Blit(picture_, 0, 0);
+    return composed_;
+}
+
 }  // namespace vw::platform::sim

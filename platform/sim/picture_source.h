@@ -13,6 +13,7 @@ class PictureSource : public ContentSource {
     static PictureSource Solid(Colour colour);
 
     Bitmap Render(Size size) override;
+    const Bitmap& Rendered(Size size) override;
 
     void SetPicture(Bitmap picture) { picture_ = std::move(picture); }
     const Bitmap& Picture() const { return picture_; }
@@ -20,6 +21,8 @@ class PictureSource : public ContentSource {
   private:
     Bitmap picture_;
     Colour fill_;
+    // The picture on the fill at the last size asked, when that differs from the picture's.
+    Bitmap composed_;
 };
 
 }  // namespace vw::platform::sim

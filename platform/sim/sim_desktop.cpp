@@ -359,7 +359,7 @@ void SimDesktop::Draw(WindowId w, const Rect& clip, const Rect& region, Bitmap& 
         return;
     // A copy of the pointer: rendering may change the desktop under us.
     if (std::shared_ptr<ContentSource> content = At(w).spec.content) {
-        const Bitmap pixels = content->Render(Size{r.right - r.left, r.bottom - r.top});
+        const Bitmap& pixels = content->Rendered(Size{r.right - r.left, r.bottom - r.top});
         // Copy the part of the rendering inside `area`; a rendering smaller than the window
         // leaves the rest as it was.
         const int32_t x0 = area.left, x1 = std::min(area.right, r.left + pixels.Width() - 1);
@@ -383,13 +383,17 @@ void SimDesktop::Draw(WindowId w, const Rect& clip, const Rect& region, Bitmap& 
     }
 }
 
-Bitmap SimDesktop::CaptureScreen(const Rect& region) {
-    Bitmap out(region.InclusiveWidth(), region.InclusiveHeight(), 0);
-    if (out.Empty())
-        return out;
+bool SimDesktop::CaptureScreenInto(const Rect& region, Bitmap* frame) {
+    frame->Reshape(region.InclusiveWidth(), region.InclusiveHeight());
+    if (frame->Empty())
+        return false;
+    Bitmap& out = *frame;
     const Rect onScreen = Intersect(region, Rect{0, 0, screen_.width - 1, screen_.height - 1});
+    // A reused frame holds the last capture: what lies off the screen is blackened first.
+    if (onScreen != region)
+        out.Fill(0);
     if (IsEmptyInclusive(onScreen))
-        return out;
+        return true;
     // The desktop colour: one row drawn, then copied.
     const size_t rowBytes = static_cast<size_t>(onScreen.right - onScreen.left + 1) * 3;
     const size_t rowStart = static_cast<size_t>(onScreen.left - region.left) * 3;
@@ -406,7 +410,7 @@ Bitmap SimDesktop::CaptureScreen(const Rect& region) {
         if (IsShown(*it))
             Draw(*it, onScreen, region, out);
     }
-    return out;
+    return true;
 }
 
 // --- input -----------------------------------------------------------------------------------

@@ -123,7 +123,7 @@ class SimDesktop : public Desktop, private TimeListener {
     WindowId ForegroundWindow() override { return foreground_; }
     bool BringToFront(WindowId w) override;
     WindowId FindTopLevel(const std::string& className, const std::string& title) override;
-    Bitmap CaptureScreen(const Rect& region) override;
+    bool CaptureScreenInto(const Rect& region, Bitmap* frame) override;
     void SendMouse(const MouseInput& input) override;
     void SendKey(const KeyInput& input) override;
     Point CursorPos() override { return cursor_; }

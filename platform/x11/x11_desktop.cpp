@@ -465,36 +465,43 @@ WindowId X11Desktop::FindTopLevel(const std::string& className, const std::strin
 
 // --- capture ---------------------------------------------------------------------------------
 
-Bitmap X11Desktop::CaptureScreen(const Rect& region) {
-    Bitmap out(region.InclusiveWidth(), region.InclusiveHeight(), 0);
+bool X11Desktop::CaptureScreenInto(const Rect& region, Bitmap* frame) {
     s_->lastCaptureShared = false;
-    if (out.Empty())
-        return out;
-    // Only the part on the root window can be read; the rest stays black.
+    frame->Reshape(region.InclusiveWidth(), region.InclusiveHeight());
+    if (frame->Empty())
+        return false;
+    Bitmap& out = *frame;
+    // Only the part on the root window can be read; the rest is black.
     const Size size = s_->RootSize();
     const int32_t x0 = std::max(region.left, 0), y0 = std::max(region.top, 0);
     const int32_t x1 = std::min(region.right, size.width - 1);
     const int32_t y1 = std::min(region.bottom, size.height - 1);
+    // A reused frame holds the last capture, so anything not read below is blackened first.
+    if (x0 != region.left || y0 != region.top || x1 != region.right || y1 != region.bottom)
+        out.Fill(0);
     if (x1 < x0 || y1 < y0)
-        return out;
+        return true;
     const auto width = static_cast<unsigned>(x1 - x0 + 1);
     const auto height = static_cast<unsigned>(y1 - y0 + 1);
 
     if (!s_->forceGetImage) {
+        // Converted from the shared segment straight into the frame.
         if (const XImage* image = s_->shm->Grab(s_->root, x0, y0, width, height)) {
             CopyImageInto(*image, out, x0 - region.left, y0 - region.top);
             s_->lastCaptureShared = true;
-            return out;
+            return true;
         }
     }
     ErrorTrap trap(s_->display);
     XImage* image = XGetImage(s_->display, s_->root, x0, y0, width, height, AllPlanes, ZPixmap);
-    if (image != nullptr) {
-        if (!trap.Failed())
-            CopyImageInto(*image, out, x0 - region.left, y0 - region.top);
+    const bool read = image != nullptr && !trap.Failed();
+    if (read)
+        CopyImageInto(*image, out, x0 - region.left, y0 - region.top);
+    else
+        out.Fill(0);
+    if (image != nullptr)
         XDestroyImage(image);
-    }
-    return out;
+    return true;
 }
 
 // --- input -------------------------------------------------------------------------------------

@@ -49,7 +49,7 @@ class X11Desktop : public Desktop {
     WindowId ForegroundWindow() override;
     bool BringToFront(WindowId w) override;
     WindowId FindTopLevel(const std::string& className, const std::string& title) override;
-    Bitmap CaptureScreen(const Rect& region) override;
+    bool CaptureScreenInto(const Rect& region, Bitmap* frame) override;
     void SendMouse(const MouseInput& input) override;
     void SendKey(const KeyInput& input) override;
     Point CursorPos() override;
