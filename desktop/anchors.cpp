@@ -19,20 +19,23 @@ Rect SearchArea(int32_t phase, int32_t width, int32_t height, Point anchor) {
         case 6:
             return {0, h2 - 30, width, h2 + 30};
         default:
-            return {anchor.x - 25, anchor.y - 25, anchor.x + 25, anchor.y + 25};
+            return {anchor.x - kTrackingMargin, anchor.y - kTrackingMargin,
+                    anchor.x + kTrackingMargin, anchor.y + kTrackingMargin};
     }
 }
 
 bool PassesPlayAgainChecks(ImageMatcher& matcher, WindowId window, Point a) {
-    const Rect band{a.x + 35, a.y - 8, a.x + 140, a.y + 10};
+    const auto at = [a](const Rect& r) {
+        return Rect{a.x + r.left, a.y + r.top, a.x + r.right, a.y + r.bottom};
+    };
+    const Rect band = at(kPlayAgainBand);
     const bool dark = matcher.CountColour(window, MakeColour(33, 33, 33), band, 5) >= 50 ||
                       matcher.CountColour(window, MakeColour(0, 0, 0), band, 5) >= 50;
     if (!dark)
         return false;
     const Colour orange = MakeColour(255, 150, 0);
-    return matcher.CountColour(window, orange, {a.x + 20, a.y + 12, a.x + 30, a.y + 28}, 35) >=
-               10 ||
-           matcher.CountColour(window, orange, {a.x + 20, a.y - 23, a.x + 30, a.y - 7}, 35) >= 10;
+    return matcher.CountColour(window, orange, at(kPlayAgainMarkBelow), 35) >= 10 ||
+           matcher.CountColour(window, orange, at(kPlayAgainMarkAbove), 35) >= 10;
 }
 
 }  // namespace vw::desktop

@@ -90,5 +90,14 @@ Rect SearchArea(int32_t phase, int32_t width, int32_t height, Point anchor);
 // pixels within 5 of (33, 33, 33), or else of black) and an orange mark below or above it
 // (at least 10 pixels within 35 of red 255, green 150, blue 0). Both must be there.
 bool PassesPlayAgainChecks(ImageMatcher& matcher, WindowId window, Point a);
+// The pixels those checks read, relative to `a` (inclusive): the band, and the two places of
+// the orange mark.
+inline constexpr Rect kPlayAgainBand{35, -8, 140, 10};
+inline constexpr Rect kPlayAgainMarkBelow{20, 12, 30, 28};
+inline constexpr Rect kPlayAgainMarkAbove{20, -23, 30, -7};
+inline constexpr Rect kPlayAgainCheckReach{20, -23, 140, 28};
+
+// How far from the last anchor the tracking square reaches (phase 7).
+inline constexpr int32_t kTrackingMargin = 25;
 
 }  // namespace vw::desktop

@@ -1,5 +1,7 @@
 #include "desktop/game_locator.h"
 
+#include <algorithm>
+
 #include "desktop/anchors.h"
 #include "desktop/mouse_input.h"
 
@@ -16,6 +18,23 @@ bool GameLocator::FindGameWindow() {
 
 bool GameLocator::AdoptWindow(const Rect& windowRect) {
     return windows_.AdoptWindow(area_.gameWindow, windowRect);
+}
+
+void GameLocator::SetTrackedReach(const Rect& reach) {
+    hasReach_ = true;
+    reach_ = reach;
+}
+
+Rect GameLocator::TrackedPart() const {
+    // The anchor's own square and play-again checks, and the reader's reach, all around an
+    // origin that may lie up to the square's margin away from the last one.
+    const Rect& c = kPlayAgainCheckReach;
+    const Rect around{std::min({reach_.left, c.left, 0}), std::min({reach_.top, c.top, 0}),
+                      std::max({reach_.right, c.right, 0}), std::max({reach_.bottom, c.bottom, 0})};
+    return Rect{anchorPoint_.x + around.left - kTrackingMargin,
+                anchorPoint_.y + around.top - kTrackingMargin,
+                anchorPoint_.x + around.right + kTrackingMargin,
+                anchorPoint_.y + around.bottom + kTrackingMargin};
 }
 
 void GameLocator::Lose() {
@@ -44,7 +63,10 @@ GameLocator::Outcome GameLocator::Step() {
     if (anchorKnown_)
         searchPhase_ = kTrackingPhase;
 
-    matcher_.TakeWindowSnapshot(area_.gameWindow);
+    if (anchorKnown_ && hasReach_)
+        matcher_.TakeWindowSnapshot(area_.gameWindow, TrackedPart());
+    else
+        matcher_.TakeWindowSnapshot(area_.gameWindow);
     const Rect area = SearchArea(searchPhase_, windowRect.right - windowRect.left,
                                  windowRect.bottom - windowRect.top, anchorPoint_);
 

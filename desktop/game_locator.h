@@ -42,6 +42,13 @@ class GameLocator {
     // The bookkeeping after FindGameWindow; true when the anchor must be dropped.
     bool AdoptWindow(const Rect& windowRect);
 
+    // What the reader reads around the game origin (inclusive, relative to the origin). Once
+    // it is set, a step while the game is tracked captures only that, widened by the tracking
+    // square's reach, instead of the whole window: everything read there this tick lies inside
+    // it, since the origin moves at most that far between steps. Unset, every step captures
+    // the whole window.
+    void SetTrackedReach(const Rect& reach);
+
     const GameArea& Area() const { return area_; }
     Point AnchorPoint() const { return anchorPoint_; }
     bool AnchorKnown() const { return anchorKnown_; }
@@ -49,6 +56,8 @@ class GameLocator {
 
   private:
     void Lose();
+    // The part of the window a tracked step captures.
+    Rect TrackedPart() const;
 
     platform::Desktop& desktop_;
     WindowChooser& windows_;
@@ -57,6 +66,8 @@ class GameLocator {
     Point anchorPoint_{0, 0};
     bool anchorKnown_ = false;
     int32_t searchPhase_ = 0;
+    bool hasReach_ = false;
+    Rect reach_{};
 };
 
 }  // namespace vw::desktop
