@@ -21,6 +21,7 @@ class ReadTimingPort : public controller::GamePort {
 
     bool HasWindow() override { return inner_.HasWindow(); }
     bool HasGameArea() override { return inner_.HasGameArea(); }
+    bool IsGameWhollyVisible() override { return inner_.IsGameWhollyVisible(); }
     bool FindGame() override { return inner_.FindGame(); }
     bool IsGameInFront() override { return inner_.IsGameInFront(); }
     void BringGameToFront() override { inner_.BringGameToFront(); }

@@ -1,5 +1,6 @@
 #include "calibration/game_geometry.h"
 
+#include "desktop/game_visibility.h"
 #include "screen/reading_layout.h"
 
 namespace vw::calibration {
@@ -92,32 +93,7 @@ std::vector<TemplatePlace> Build() {
 }  // namespace
 
 Point OriginInGameArea(engine::ScreenType screen) {
-    using S = engine::ScreenType;
-    switch (screen) {
-        case S::Welcome:
-            return {250, 200};
-        case S::PickBonus:
-            return {260, 20};
-        case S::OutOfCoins:
-            return {150, 120};
-        case S::FourWayChoice:
-            return {90, 150};
-        case S::SpotPick:
-            return {180, 250};
-        case S::SpotPickWide:
-            return {200, 200};
-        case S::Hand:
-            return {395, 45};
-        case S::PlayAgain:
-            return {300, 300};
-        case S::Popup:
-            return {350, 200};
-        case S::Rank:
-            return {360, 300};
-        case S::None:
-            break;
-    }
-    return {0, 0};
+    return desktop::OriginInGameArea(screen);
 }
 
 const std::vector<TemplatePlace>& TemplatePlaces() {

@@ -8,12 +8,14 @@
 
 #include "calibration/shot_label.h"
 #include "core/geometry.h"
+#include "desktop/game_visibility.h"
 #include "engine/signature.h"
 
 namespace vw::calibration {
 
-inline constexpr int32_t kGameAreaWidth = 800;
-inline constexpr int32_t kGameAreaHeight = 600;
+// The reader's game area (desktop/game_visibility.h holds it, the one place it is written).
+inline constexpr int32_t kGameAreaWidth = desktop::kGameAreaWidth;
+inline constexpr int32_t kGameAreaHeight = desktop::kGameAreaHeight;
 
 // Where the origin of a screen lies inside the game area, from its top-left corner.
 Point OriginInGameArea(engine::ScreenType screen);

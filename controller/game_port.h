@@ -17,6 +17,9 @@ class GamePort {
     virtual bool HasWindow() = 0;
     // The game window is chosen and the game area inside it located.
     virtual bool HasGameArea() = 0;
+    // The located game area lies wholly inside its window and on the screen; false when no
+    // game area is located.
+    virtual bool IsGameWhollyVisible() = 0;
     // Chooses or keeps the game window and locates the game area; true when both succeeded.
     virtual bool FindGame() = 0;
     // The game area is known and its window is the foreground window.

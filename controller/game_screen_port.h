@@ -13,6 +13,7 @@ class GameScreenPort : public GamePort {
 
     bool HasWindow() override { return screen_.HasWindow(); }
     bool HasGameArea() override { return screen_.HasGameArea(); }
+    bool IsGameWhollyVisible() override { return screen_.IsGameWhollyVisible(); }
     bool FindGame() override { return screen_.FindGame(); }
     bool IsGameInFront() override { return screen_.IsGameInFront(); }
     // A refused activation shows at the next keep-in-front check, which tries again.

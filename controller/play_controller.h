@@ -82,6 +82,11 @@ class PlayController {
     void WatchHoldToStop();
     void ArmNextTick();
     void SetState(std::string_view text);
+    // The game is located but part of it is cut off: says so and what to do, and answers true;
+    // the caller then neither shows nor clicks anything read on it.
+    bool SaysGameCutOff();
+    // A Play Hint has looked for its move for as long as it may.
+    bool PlayHintGaveUp() const;
 
     engine::GameModel& model_;
     settings::Settings& settings_;

@@ -74,6 +74,15 @@ void PlayController::SetState(std::string_view text) {
     ports_.status.SetStatusText(kSlotState, std::string(text));
 }
 
+bool PlayController::SaysGameCutOff() {
+    GamePort& game = ports_.game;
+    if (!game.HasGameArea() || game.IsGameWhollyVisible()) {
+        return false;
+    }
+    SetState(NotWhollyVisibleText(ports_.clock.Ticks()));
+    return true;
+}
+
 void PlayController::ArmNextTick() {
     ports_.timers.SetTimer(kTimerAutoPlay, AutoPlayTickMs(settings_.PlaySpeed), TimerKind::OneShot);
 }
@@ -212,7 +221,8 @@ void PlayController::OnPlayResultTimer() {
     }
     ports_.timers.KillTimer(kTimerPlayResult);
     if (moves == MoveList{kTargetMove}) {
-        if (model_.autoPlayActive) {
+        // A game cut off since the decision began is not clicked; the next step shows why.
+        if (model_.autoPlayActive && !SaysGameCutOff()) {
             ports_.game.PlayMoves(moves);
         }
         if (model_.playHintActive) {

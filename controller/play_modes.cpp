@@ -76,6 +76,9 @@ void PlayController::ShowHint() {
         return;
     }
     state_.hintSignature = ports_.game.ReadScreen();
+    if (SaysGameCutOff()) {
+        return;
+    }
     ports_.hint.SetSignature(state_.hintSignature);
     UpdateCounters(state_.hintSignature);
     const MoveList moves = ports_.engine.RequestMove(state_.hintSignature);
@@ -102,6 +105,9 @@ void PlayController::PlayHint() {
 void PlayController::MonitorStep() {
     if (!model_.autoPlayActive) {
         state_.monitorSignature = ports_.game.ReadScreen();
+        if (SaysGameCutOff()) {
+            return;
+        }
         UpdateCounters(state_.monitorSignature);
         ports_.hint.SetSignature(state_.monitorSignature);
         if (settings_.AlwaysHint) {
@@ -110,6 +116,9 @@ void PlayController::MonitorStep() {
             ports_.hint.ShowMoves(ports_.engine.RequestMove(state_.monitorSignature));
         }
     }
+    if (SaysGameCutOff()) {
+        return;
+    }
     if (model_.engineBusy.Load()) {
         SetState(kTextThinking);
     } else {
@@ -117,9 +126,22 @@ void PlayController::MonitorStep() {
     }
 }
 
+bool PlayController::PlayHintGaveUp() const {
+    return static_cast<TickCount>(ports_.clock.Ticks() - state_.playHintStartTick) >=
+           kPlayHintGiveUpMs;
+}
+
 void PlayController::PlayStep() {
     GamePort& game = ports_.game;
     state_.playSignature = game.ReadScreen();
+    // Nothing read on a game that is cut off is the game's: wait, without clicking, until the
+    // user makes it wholly visible. A Play Hint gives up as it does when it finds no move.
+    if (SaysGameCutOff()) {
+        if (model_.playHintActive && PlayHintGaveUp()) {
+            ToggleAutoPlay();
+        }
+        return;
+    }
     UpdateCounters(state_.playSignature);
     ports_.hint.SetSignature(state_.playSignature);
     if (!settings_.AlwaysPlayAgain && ShowsEndOfGame(state_.playSignature)) {
@@ -135,9 +157,7 @@ void PlayController::PlayStep() {
     state_.stepReady = game.PlayMoves(moves);
     if (model_.playHintActive) {
         const bool played = !moves.empty();
-        const bool gaveUp = static_cast<TickCount>(ports_.clock.Ticks() -
-                                                   state_.playHintStartTick) >= kPlayHintGiveUpMs;
-        if (played || gaveUp) {
+        if (played || PlayHintGaveUp()) {
             ToggleAutoPlay();
         }
     }

@@ -24,6 +24,11 @@ std::string CoinsText(int32_t coins) {
     return Counter("Coins", coins);
 }
 
+std::string_view NotWhollyVisibleText(uint32_t ticks) {
+    return ticks / kNotWhollyVisibleTurnMs % 2 == 0 ? kTextNotWhollyVisible
+                                                    : kTextNotWhollyVisibleAdvice;
+}
+
 std::string ElapsedText(int64_t seconds) {
     constexpr int64_t kDay = 86'400;
     const int64_t ofDay = seconds < 0 ? 0 : seconds % kDay;

@@ -14,6 +14,14 @@ inline constexpr std::string_view kTextSearchingAreaPending = "searching for gam
 inline constexpr std::string_view kTextMonitoring = "Monitoring game...";
 inline constexpr std::string_view kTextPlaying = "Playing...";
 inline constexpr std::string_view kTextThinking = "Thinking...";
+// The game is found but part of it lies outside its window or off the screen: nothing is
+// clicked. The slot is too narrow for both, so the state and what to do take turns (a full
+// screen enlarges the window too; the diagnosis says so at length).
+inline constexpr std::string_view kTextNotWhollyVisible = "Game not wholly visible";
+inline constexpr std::string_view kTextNotWhollyVisibleAdvice = "Enlarge window or scroll";
+// How long each of the two shows.
+inline constexpr uint32_t kNotWhollyVisibleTurnMs = 2000;
+std::string_view NotWhollyVisibleText(uint32_t ticks);
 
 std::string SpinsText(int32_t spins);  // "Spins: %d"
 std::string WinsText(int32_t wins);    // "Wins: %d"

@@ -5,6 +5,7 @@
 #include "recognition/glyph_sets.h"
 #include "recognition/glyph_table_loader.h"
 #include "screen/rank_picture.h"
+#include "screen/reading_reach.h"
 
 namespace vw::screen {
 using engine::GameModel;
@@ -46,6 +47,8 @@ GameScreen::GameScreen(platform::Desktop& desktop, platform::Clock& clock, GameM
       signature_(BlankSignature()),
       rankFile_(files.rankFile.empty() ? DefaultRankPicturePath() : files.rankFile) {
     pictures_.rankImage = LoadRankPicture(rankFile_);
+    // While tracked, a location step captures only what the reader reads around the game.
+    locator_.SetTrackedReach(ReadingReach());
 }
 
 GameScreen::~GameScreen() {
@@ -79,8 +82,11 @@ bool GameScreen::BringGameToFront() {
 
 bool GameScreen::FindGame() {
     const desktop::GameLocator::Outcome outcome = locator_.Step();
-    if (outcome.located)
+    if (outcome.located) {
         SetProbeRects();
+        gameCut_ = desktop::CutOfLocatedGame(desktop_, gameWindow(), screenType(),
+                                             Point{originX(), originY()}, 1.0);
+    }
     return outcome.answer;
 }
 

@@ -24,6 +24,7 @@
 
 #include "core/geometry.h"
 #include "desktop/game_locator.h"
+#include "desktop/game_visibility.h"
 #include "desktop/image_matcher.h"
 #include "desktop/random_source.h"
 #include "desktop/template_source.h"
@@ -84,13 +85,20 @@ class GameScreen {
     // --- locating the game ----------------------------------------------------------------
     // One location step: snapshot, anchors, origin, screen type and probe rectangles.
     bool FindGame();
+    // What of the located game area lies outside its window or off the screen, as measured
+    // when the game was last located (nothing when it never was).
+    const desktop::GameCut& gameCut() const { return gameCut_; }
+    // The game is located and the user can see all of it, so what is read there is the game's
+    // and a click lands on it.
+    bool IsGameWhollyVisible() const { return HasGameArea() && !gameCut_.Any(); }
 
     // --- playing ------------------------------------------------------------------------
     // Clicks the moves in order (a signature position: its probe rectangle; kTargetMove:
     // around decisionTarget, only where targets are read on the screen showing). Stops when
     // auto-play ends, when the play-again button may not be clicked, or when the game window
     // is no longer in front. Clicks nothing while the screen still reads as it did at the
-    // last click, less than kClickSettleMs ago. Always answers true.
+    // last click, less than kClickSettleMs ago, and nothing while part of the game is cut off.
+    // Always answers true.
     bool PlayMoves(const engine::MoveList& moves);
     bool IsPrimaryButtonDown();
     // 0 to n - 1 (see desktop::RandomBelow).
@@ -203,6 +211,7 @@ class GameScreen {
     desktop::WindowChooser windows_;
     desktop::GameLocator locator_;
     std::array<Rect, engine::kSignatureLength> probeRect_{};
+    desktop::GameCut gameCut_;
 
     recognition::GlyphTable glyphs_;
     recognition::TextRecog recog_;

@@ -24,7 +24,9 @@ desktop::ClickOptions LeftClick(uint32_t waitMs) {
 }  // namespace
 
 bool GameScreen::PlayMoves(const MoveList& moves) {
-    if (!HasGameArea() || IsPrimaryButtonDown())
+    // Part of a game that is cut off shows something else where the reader looked, and a click
+    // there would land outside the game.
+    if (!IsGameWhollyVisible() || IsPrimaryButtonDown())
         return true;
     // The game has not yet shown its answer to the last click: wait for it, or for the time a
     // click may take to show, before clicking on this screen again.

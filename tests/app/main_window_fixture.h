@@ -37,6 +37,7 @@ struct ScriptedGame : controller::GamePort {
     int readCalls = 0;
     bool HasWindow() override { return false; }
     bool HasGameArea() override { return false; }
+    bool IsGameWhollyVisible() override { return false; }
     bool FindGame() override {
         ++findCalls;
         return false;

@@ -44,6 +44,8 @@ class ScriptedGame : public GamePort {
     bool inFront = true;
     bool findSucceeds = true;
     bool activatePending = false;
+    // The located game lies wholly inside its window and on the screen.
+    bool whollyVisible = true;
     // FindGame locates the game area when the window is there.
     bool areaOnFind = false;
     int32_t coins = 1000;
@@ -65,6 +67,7 @@ class ScriptedGame : public GamePort {
 
     bool HasWindow() override { return window; }
     bool HasGameArea() override { return window && area; }
+    bool IsGameWhollyVisible() override { return HasGameArea() && whollyVisible; }
     bool FindGame() override {
         ++finds;
         if (findSucceeds && window && areaOnFind) {

@@ -1,6 +1,10 @@
 // The three play commands, the AutoPlay switch and the step routines.
+#include <set>
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "controller/status_texts.h"
 #include "tests/controller/controller_fixture.h"
 
 namespace vw::controller::test {
@@ -193,6 +197,65 @@ TEST_F(PlayModesTest, AutoPlayPlaysWhileTheEngineThinksAcrossTicks) {
     EXPECT_EQ(game_.Clicked(), (std::vector<MoveList>{{kTargetMove}}));
     EXPECT_TRUE(model_.autoPlayActive);
     EXPECT_EQ(timers_.Remaining(kTimerAutoPlay), 301u);
+}
+
+// A game that is found but partly cut off: nothing read on it is shown, handed to the engine
+// or clicked, and the state slot says so and what to do, in turns, instead of "Playing...".
+TEST_F(PlayModesTest, ACutOffGameIsNeitherPlayedNorHinted) {
+    game_.screen = Sig({13});
+    game_.whollyVisible = false;
+    controller_.Start();
+    SwitchOn();
+    controller_.ShowHint();  // refused while auto-play runs; tried again below
+    RunUntil(10'000);
+    EXPECT_TRUE(model_.autoPlayActive);
+    EXPECT_TRUE(game_.played.empty());
+    EXPECT_TRUE(hint_.moves.empty());
+    EXPECT_TRUE(hint_.signatures.empty());
+    std::set<std::string> states;
+    for (const auto& [slot, text] : status_.history) {
+        if (slot == kSlotState) {
+            states.insert(text);
+        }
+    }
+    EXPECT_EQ(states, (std::set<std::string>{std::string(kTextNotWhollyVisible),
+                                             std::string(kTextNotWhollyVisibleAdvice)}));
+
+    // Once the whole game shows, the next tick plays it.
+    game_.whollyVisible = true;
+    RunUntil(12'000);
+    EXPECT_EQ(game_.Clicked().front(), (MoveList{13}));
+    EXPECT_EQ(status_.slots[kSlotState], kTextPlaying);
+
+    controller_.ToggleAutoPlay();
+    game_.whollyVisible = false;
+    const size_t hintsShown = hint_.moves.size();
+    controller_.ShowHint();
+    EXPECT_EQ(hint_.moves.size(), hintsShown);
+    EXPECT_EQ(status_.slots[kSlotState].substr(0, 4), "Game");
+}
+
+TEST_F(PlayModesTest, APlayHintOnACutOffGameGivesUpWithoutAClick) {
+    game_.screen = Sig({13});
+    game_.whollyVisible = false;
+    controller_.PlayHint();
+    RunUntil(3209);
+    EXPECT_FALSE(model_.autoPlayActive);
+    EXPECT_FALSE(model_.playHintActive);
+    EXPECT_TRUE(game_.played.empty());
+}
+
+TEST_F(PlayModesTest, ADecisionFinishedAfterTheGameWasCutOffIsNotClicked) {
+    holdThreads_ = true;
+    game_.screen = kHandScreen;
+    SwitchOn();
+    RunUntil(560);
+    ASSERT_TRUE(model_.engineBusy.Load());
+    game_.whollyVisible = false;
+    RunJobs();
+    RunUntil(600);
+    EXPECT_TRUE(game_.Clicked().empty());
+    EXPECT_EQ(status_.slots[kSlotState], kTextNotWhollyVisible);
 }
 
 }  // namespace

@@ -1,0 +1,80 @@
+#include "desktop/game_visibility.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace vw::desktop {
+
+Point OriginInGameArea(engine::ScreenType screen) {
+    using S = engine::ScreenType;
+    switch (screen) {
+        case S::Welcome:
+            return {250, 200};
+        case S::PickBonus:
+            return {260, 20};
+        case S::OutOfCoins:
+            return {150, 120};
+        case S::FourWayChoice:
+            return {90, 150};
+        case S::SpotPick:
+            return {180, 250};
+        case S::SpotPickWide:
+            return {200, 200};
+        case S::Hand:
+            return {395, 45};
+        case S::PlayAgain:
+            return {300, 300};
+        case S::Popup:
+            return {350, 200};
+        case S::Rank:
+            return {360, 300};
+        case S::None:
+            break;
+    }
+    return {0, 0};
+}
+
+Rect GameAreaAround(engine::ScreenType screen, Point origin) {
+    const Point inArea = OriginInGameArea(screen);
+    const int32_t left = origin.x - inArea.x;
+    const int32_t top = origin.y - inArea.y;
+    return {left, top, left + kGameAreaWidth - 1, top + kGameAreaHeight - 1};
+}
+
+GameCut CutOfGameArea(const Rect& gameArea, double scale, const Rect& windowRect,
+                      platform::Size screen) {
+    // What the user sees of the window, in window pixels: the window clipped to the screen.
+    const double visibleLeft = std::max<double>(0, -static_cast<double>(windowRect.left));
+    const double visibleTop = std::max<double>(0, -static_cast<double>(windowRect.top));
+    const double visibleRight =
+        std::min<double>(windowRect.right, screen.width) - static_cast<double>(windowRect.left);
+    const double visibleBottom =
+        std::min<double>(windowRect.bottom, screen.height) - static_cast<double>(windowRect.top);
+    // The game area in window pixels, right and bottom one past its last pixel.
+    const double left = gameArea.left * scale;
+    const double top = gameArea.top * scale;
+    const double right = (static_cast<double>(gameArea.right) + 1) * scale;
+    const double bottom = (static_cast<double>(gameArea.bottom) + 1) * scale;
+    // A resampled area may reach a fraction of a pixel beyond its window: that is no cut.
+    const auto pixels = [](double beyond) {
+        return beyond < 1.0 ? 0 : static_cast<int32_t>(std::lround(beyond));
+    };
+    GameCut cut;
+    cut.left = pixels(visibleLeft - left);
+    cut.top = pixels(visibleTop - top);
+    cut.right = pixels(right - visibleRight);
+    cut.bottom = pixels(bottom - visibleBottom);
+    return cut;
+}
+
+GameCut CutOfLocatedGame(platform::Desktop& desktop, WindowId window, engine::ScreenType screen,
+                         Point origin, double scale) {
+    Rect windowRect;
+    if (screen == engine::ScreenType::None || window == kNoWindow ||
+        !desktop.WindowRect(window, &windowRect))
+        return {};
+    return CutOfGameArea(GameAreaAround(screen, origin), scale, windowRect,
+                         desktop.PrimaryScreenSize());
+}
+
+}  // namespace vw::desktop

@@ -1,0 +1,49 @@
+// Where the whole game area lies around the origin the locator finds, and how much of it the
+// user cannot see: the parts outside the game window or outside the screen. The anchor alone
+// may show while the rest of the game is cut off (a browser window smaller than the game, or
+// one reaching below the screen); then nothing the reader reads there can be trusted and
+// nothing must be clicked.
+#pragma once
+
+#include <cstdint>
+
+#include "core/geometry.h"
+#include "engine/signature.h"
+#include "platform/desktop.h"
+
+namespace vw::desktop {
+
+// The game area in game pixels at 100 %.
+inline constexpr int32_t kGameAreaWidth = 800;
+inline constexpr int32_t kGameAreaHeight = 600;
+
+// Where the origin of a screen lies inside the game area, from its top-left corner; (0, 0)
+// for no screen.
+Point OriginInGameArea(engine::ScreenType screen);
+
+// The game area around an origin of that screen, in the origin's coordinates, inclusive.
+Rect GameAreaAround(engine::ScreenType screen, Point origin);
+
+// How many window pixels of the game area lie beyond each edge of what is visible.
+struct GameCut {
+    int32_t left = 0;
+    int32_t top = 0;
+    int32_t right = 0;
+    int32_t bottom = 0;
+
+    bool Any() const { return left > 0 || top > 0 || right > 0 || bottom > 0; }
+    friend bool operator==(const GameCut&, const GameCut&) = default;
+};
+
+// The part of the game area (inclusive, in window coordinates divided by `scale`) that lies
+// outside the window's rectangle (screen pixels, right and bottom one past the last) or
+// outside the screen of the given size, per side, in screen pixels.
+GameCut CutOfGameArea(const Rect& gameArea, double scale, const Rect& windowRect,
+                      platform::Size screen);
+
+// The cut of the game area of a located screen in the window as the desktop shows it now;
+// nothing is cut when the window is gone or the screen is none.
+GameCut CutOfLocatedGame(platform::Desktop& desktop, WindowId window, engine::ScreenType screen,
+                         Point origin, double scale);
+
+}  // namespace vw::desktop
