@@ -1,5 +1,7 @@
 #include "engine/engine.h"
 
+#include <algorithm>
+
 #include "engine/hold_strategy.h"
 
 namespace vw::engine {
@@ -113,6 +115,14 @@ void Engine::StartDecision() {
     lastSignature_ = engineSignature_;
     lastItems_ = engineItems_;
     lastCards_ = engineCards_;
+    // A hand some of whose cards are held goes on as it began; any other screen takes the
+    // choice of the moment.
+    const bool someHeld =
+        std::any_of(engineCards_.begin(), engineCards_.end(), [](const card& c) { return c.held; });
+    if (!someHeld || !choiceTaken_) {
+        decisionChoice_ = holdChoiceSource_ ? holdChoiceSource_() : HoldChoice{};
+        choiceTaken_ = true;
+    }
     model_.decisionTarget.Store(kNoPoint);
     model_.engineBusy.Store(true);
 
@@ -140,7 +150,7 @@ Point Engine::DecideForSignature() const {
 }
 
 Point Engine::DecideHold() const {
-    return engine::DecideHold(engineCards_, model_.drawButtonPos.Load());
+    return DecideHoldBy(decisionChoice_, engineCards_, model_.drawButtonPos.Load());
 }
 
 int EngineWorker(Engine& engine) {

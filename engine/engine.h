@@ -18,9 +18,16 @@
 // `decisionTarget` and then clears `engineBusy` (release). RequestMove reads `engineBusy`
 // once per call. The destructor waits for a running decision thread, whose work is one short
 // hold decision, so it never touches freed memory.
+//
+// The hold decision is the rule table's unless a hold-choice source says otherwise (the best
+// hold for a pay table, once its tables are ready). The choice is asked for on the
+// user-interface thread when a decision starts on a hand with no card held, and kept while
+// cards of that hand are held, so one hand is never held partly by one strategy and partly by
+// the other: a changed setting or tables that became ready take effect from the next hand.
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,10 +36,15 @@
 #include "core/geometry.h"
 #include "engine/decision_random.h"
 #include "engine/game_model.h"
+#include "engine/hold_choice.h"
 #include "engine/signature.h"
 #include "engine/worker_thread.h"
 
 namespace vw::engine {
+
+// Answers the hold choice the user's settings ask for now; called on the user-interface
+// thread.
+using HoldChoiceSource = std::function<HoldChoice()>;
 
 class Engine {
   public:
@@ -55,8 +67,13 @@ class Engine {
     // the draw button.
     Point DecideForSignature() const;
 
-    // The hold strategy on the engine's copy of the hand.
+    // The hold strategy on the engine's copy of the hand: the rule table, or the best hold
+    // when the choice taken for this hand has its tables.
     Point DecideHold() const;
+
+    // Where the hold choice comes from; without a source the rule table answers. User-interface
+    // thread only.
+    void SetHoldChoiceSource(HoldChoiceSource source) { holdChoiceSource_ = std::move(source); }
 
   private:
     friend int EngineWorker(Engine& engine);
@@ -81,6 +98,13 @@ class Engine {
     // A screen button or a candidate point was answered since: the next screen that needs a
     // hold decision gets a new one even when it reads like the last decided screen.
     bool forceNewDecision_ = false;
+
+    HoldChoiceSource holdChoiceSource_;
+    // The choice of the current or last decision, taken afresh on a hand with no card held and
+    // kept while its cards are held. Written only while `engineBusy` is false, read by the
+    // decision thread.
+    HoldChoice decisionChoice_;
+    bool choiceTaken_ = false;
 
     // Decision threads not yet finished. Shared with each thread so that its last step,
     // announcing the end, never touches the engine itself.
