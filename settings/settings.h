@@ -3,7 +3,13 @@
 
 #include <string>
 
+#include "engine/pay_table.h"
+
 namespace vw::settings {
+
+// The values of [GAME] strategy: which strategy decides the hold.
+inline constexpr int kStrategyRuleTable = 0;
+inline constexpr int kStrategyBestHold = 1;
 
 // The settings values. The application makes one of these and hands it to whoever reads
 // settings; a fresh object holds the defaults, which stand until a load replaces them.
@@ -24,6 +30,10 @@ struct Settings {
     bool useall = true;
     int lines = 0;   // four-choice screen: 0 = random, 1..4 = fixed choice
     int betper = 0;  // bet level: 0 = keep current, 1..11 = fixed levels, 12 = random
+    // Coins paid per coin bet, royal flush first, as engine::FormatPayTable writes them; what
+    // the best hold maximises.
+    std::string paytable = engine::FormatPayTable(engine::DefaultPayTable());
+    int strategy = kStrategyRuleTable;  // kStrategyRuleTable or kStrategyBestHold
 
     bool operator==(const Settings&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "settings/settings_store.h"
 
+#include <optional>
 #include <string>
 
 namespace vw::settings {
@@ -36,6 +37,8 @@ void LoadSettings(const CConfig& config, Settings& s) {
     s.useall = flag(kGame, "useall", defaults.useall);
     s.lines = config.GetInt(kGame, "lines", defaults.lines);
     s.betper = config.GetInt(kGame, "betper", defaults.betper);
+    s.paytable = config.GetString(kGame, "paytable", defaults.paytable);
+    s.strategy = config.GetInt(kGame, "strategy", defaults.strategy);
 
     if (s.lines < 0 || s.lines > 4)
         s.lines = 0;
@@ -43,6 +46,10 @@ void LoadSettings(const CConfig& config, Settings& s) {
         s.betper = 0;
     if (s.PlaySpeed < 1 || s.PlaySpeed > 10)
         s.PlaySpeed = 3;
+    if (s.strategy != kStrategyRuleTable && s.strategy != kStrategyBestHold)
+        s.strategy = defaults.strategy;
+    const std::optional<engine::PayTable> pays = engine::ParsePayTable(s.paytable);
+    s.paytable = pays ? engine::FormatPayTable(*pays) : defaults.paytable;
     // A play-time limit only makes sense when auto-play goes on from game to game.
     if (s.PlayTime < 6 && !s.AlwaysPlayAgain)
         s.AlwaysPlayAgain = true;
@@ -68,7 +75,8 @@ bool SaveSettings(CConfig& config, const Settings& s) {
                flag(kGame, "stockpile_mode", s.stockpile_mode) &&
                flag(kGame, "refillbucket", s.refillbucket) &&
                flag(kGame, "lowerstakes", s.lowerstakes) && flag(kGame, "useall", s.useall) &&
-               num(kGame, "lines", s.lines) && num(kGame, "betper", s.betper);
+               num(kGame, "lines", s.lines) && num(kGame, "betper", s.betper) &&
+               doc.Set(kGame, "paytable", s.paytable) && num(kGame, "strategy", s.strategy);
     });
 }
 

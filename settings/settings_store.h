@@ -7,9 +7,10 @@
 namespace vw::settings {
 
 // Reads every setting from the file into settings, then fixes values out of range: lines
-// outside 0..4 and betper outside 0..12 become 0, PlaySpeed outside 1..10 becomes 3, and a
-// play-time limit (PlayTime below 6) turns AlwaysPlayAgain on. A missing file, section or key
-// leaves the default.
+// outside 0..4, betper outside 0..12 and strategy outside 0..1 become 0, PlaySpeed outside
+// 1..10 becomes 3, a pay table that is not nine non-negative whole numbers becomes the default
+// (a usable one is kept in the form FormatPayTable writes), and a play-time limit (PlayTime
+// below 6) turns AlwaysPlayAgain on. A missing file, section or key leaves the default.
 void LoadSettings(const CConfig& config, Settings& settings);
 
 // Writes every setting but highestrank to the file in one replacement of the file, keeping

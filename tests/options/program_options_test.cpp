@@ -191,7 +191,7 @@ TEST_F(OptionsDialogTest, OkWritesWhatIsShownAndTheStoreReadsItBack) {
               "[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=2\n\n"
               "[SOUND]\nPlaySoundOnStart2:=1\nSoundFile:=/home/ann/Sounds/bell ü.wav\n\n"
               "[GAME]\nstockpilerank=5\nstockpile_mode=1\nrefillbucket=0\nlowerstakes=0\n"
-              "useall=0\nlines=3\nbetper=11\n");
+              "useall=0\nlines=3\nbetper=11\npaytable=250,50,25,9,6,4,3,2,1\nstrategy=0\n");
 }
 
 TEST_F(OptionsDialogTest, OkTakesTheHaloChoiceIntoMemory) {

@@ -54,6 +54,8 @@ TEST_F(SettingsStoreTest, WithoutAFileEverySettingHasItsDefault) {
     EXPECT_TRUE(s.useall);
     EXPECT_EQ(s.lines, 0);
     EXPECT_EQ(s.betper, 0);
+    EXPECT_EQ(s.paytable, "250,50,25,9,6,4,3,2,1");
+    EXPECT_EQ(s.strategy, kStrategyRuleTable);
     EXPECT_FALSE(fs::exists(file));
 }
 
@@ -64,7 +66,8 @@ TEST_F(SettingsStoreTest, ReadsEveryKey) {
         "[AUTO-PLAY]\nAlwaysPlayAgain:=0\nPlayTime:=6\n"
         "[SOUND]\nPlaySoundOnStart2:=1\nSoundFile:=/usr/share/sounds/bell.wav\n"
         "[GAME]\nstockpilerank=5\nstockpile_mode=1\nrefillbucket=0\nlowerstakes=0\n"
-        "highestrank=99\nuseall=0\nlines=3\nbetper=11\n");
+        "highestrank=99\nuseall=0\nlines=3\nbetper=11\npaytable=800,50,25,8,5,4,3,2,1\n"
+        "strategy=1\n");
     EXPECT_EQ(s.PlaySpeed, 7);
     EXPECT_FALSE(s.AlwaysHint);
     EXPECT_TRUE(s.MinimizeToTray);
@@ -81,6 +84,8 @@ TEST_F(SettingsStoreTest, ReadsEveryKey) {
     EXPECT_FALSE(s.useall);
     EXPECT_EQ(s.lines, 3);
     EXPECT_EQ(s.betper, 11);
+    EXPECT_EQ(s.paytable, "800,50,25,8,5,4,3,2,1");
+    EXPECT_EQ(s.strategy, kStrategyBestHold);
 }
 
 TEST_F(SettingsStoreTest, FixesValuesOutOfRange) {
@@ -101,6 +106,10 @@ TEST_F(SettingsStoreTest, FixesValuesOutOfRange) {
         {"[GAME]\nbetper=12\n", &Settings::betper, 12},
         {"[GAME]\nbetper=13\n", &Settings::betper, 0},
         {"[GAME]\nbetper=-1\n", &Settings::betper, 0},
+        {"[GAME]\nstrategy=1\n", &Settings::strategy, 1},
+        {"[GAME]\nstrategy=2\n", &Settings::strategy, 0},
+        {"[GAME]\nstrategy=-1\n", &Settings::strategy, 0},
+        {"[GAME]\nstrategy=best\n", &Settings::strategy, 0},
         // Not range-checked.
         {"[AUTO-PLAY]\nPlayTime:=99\n", &Settings::PlayTime, 99},
         {"[GAME]\nstockpilerank=-7\n", &Settings::stockpilerank, -7},
@@ -108,6 +117,30 @@ TEST_F(SettingsStoreTest, FixesValuesOutOfRange) {
     };
     for (const auto& c : cases) {
         EXPECT_EQ(c.field(LoadFrom(c.text)), c.expected) << c.text;
+    }
+}
+
+TEST_F(SettingsStoreTest, AnUnusablePayTableReadsAsTheDefaultAndAUsableOneInItsPlainForm) {
+    const struct {
+        const char* value;
+        const char* expected;
+    } cases[] = {
+        {"800,50,25,9,6,4,3,2,1", "800,50,25,9,6,4,3,2,1"},
+        {" 250, 50 ,25,8,5,4,3,2,1", "250,50,25,8,5,4,3,2,1"},
+        {"0,0,0,0,0,0,0,0,0", "0,0,0,0,0,0,0,0,0"},
+        {"", "250,50,25,9,6,4,3,2,1"},
+        {"250,50,25,9,6,4,3,2", "250,50,25,9,6,4,3,2,1"},            // eight pays
+        {"250,50,25,9,6,4,3,2,1,1", "250,50,25,9,6,4,3,2,1"},        // ten pays
+        {"250,50,25,9,6,4,3,2,-1", "250,50,25,9,6,4,3,2,1"},         // a negative pay
+        {"250,50,25,9,6,4,3,2,1.5", "250,50,25,9,6,4,3,2,1"},        // not a whole number
+        {"250;50;25;9;6;4;3;2;1", "250,50,25,9,6,4,3,2,1"},          // other separators
+        {"250,50,25,9,6,4,3,,2", "250,50,25,9,6,4,3,2,1"},           // an empty pay
+        {"99999999999,50,25,9,6,4,3,2,1", "250,50,25,9,6,4,3,2,1"},  // too large
+        {"nine six", "250,50,25,9,6,4,3,2,1"},
+    };
+    for (const auto& c : cases) {
+        const Settings s = LoadFrom(std::string("[GAME]\npaytable=") + c.value + "\n");
+        EXPECT_EQ(s.paytable, c.expected) << c.value;
     }
 }
 
@@ -158,7 +191,7 @@ TEST_F(SettingsStoreTest, AFreshSaveWritesEveryKeyInOrder) {
               "[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=6\n\n"
               "[SOUND]\nPlaySoundOnStart2:=0\nSoundFile:=Brennick.wav\n\n"
               "[GAME]\nstockpilerank=0\nstockpile_mode=0\nrefillbucket=1\nlowerstakes=1\n"
-              "useall=1\nlines=0\nbetper=0\n");
+              "useall=1\nlines=0\nbetper=0\npaytable=250,50,25,9,6,4,3,2,1\nstrategy=0\n");
 }
 
 TEST_F(SettingsStoreTest, SaveThenLoadGivesBackWhatWasSaved) {
@@ -178,6 +211,8 @@ TEST_F(SettingsStoreTest, SaveThenLoadGivesBackWhatWasSaved) {
     saved.useall = false;
     saved.lines = 4;
     saved.betper = 12;
+    saved.paytable = "800,50,25,8,5,4,3,2,1";
+    saved.strategy = kStrategyBestHold;
     CConfig config(file);
     ASSERT_TRUE(SaveSettings(config, saved)) << config.LastError();
     Settings loaded;
@@ -230,6 +265,8 @@ TEST_F(SettingsStoreTest, SaveKeepsCommentsUnknownKeysAndHighestRank) {
               "lowerstakes=1\r\n"
               "useall=1\r\n"
               "lines=0\r\n"
+              "paytable=250,50,25,9,6,4,3,2,1\r\n"
+              "strategy=0\r\n"
               "\r\n"
               "[PLUGINS]\r\n"
               "theme=dark\r\n"
