@@ -87,6 +87,11 @@ void ImageMatcher::CaptureRegionInto(WindowId window, const Rect& region, Bitmap
         std::memcpy(out->Row(at.y - region.top + y) + column, view.Row(y), bytes);
 }
 
+Bitmap& ImageMatcher::ScratchRegion(WindowId window, const Rect& region) {
+    CaptureRegionInto(window, region, &scratch_);
+    return scratch_;
+}
+
 Bitmap ImageMatcher::LoadTemplate(int32_t id) {
     auto it = pictures_.find(id);
     if (it == pictures_.end()) {

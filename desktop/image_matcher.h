@@ -43,6 +43,9 @@ class ImageMatcher {
     Bitmap CaptureRegion(WindowId window, const Rect& region);
     // The same copy into a bitmap the caller keeps, whose storage is reused.
     void CaptureRegionInto(WindowId window, const Rect& region, Bitmap* out);
+    // The same copy into a frame the matcher keeps for it, valid until the next call; the
+    // caller may draw on it (the point collectors mark their matches there).
+    Bitmap& ScratchRegion(WindowId window, const Rect& region);
 
     // The template with this id; empty when there is none.
     Bitmap LoadTemplate(int32_t id);
@@ -73,8 +76,10 @@ class ImageMatcher {
     TemplateSource& templates_;
     Bitmap windowSnapshot_;
     Point snapshotOrigin_{0, 0};
-    // The frame for regions captured straight from the screen (root window).
+    // The frame for regions captured straight from the screen (root window), and the one
+    // ScratchRegion hands out.
     Bitmap screenFrame_;
+    Bitmap scratch_;
     // Loaded pictures by id (an empty bitmap remembers a missing id) and prepared templates
     // by id and tolerance; templates do not change while the program runs.
     std::map<int32_t, Bitmap> pictures_;

@@ -67,7 +67,7 @@ void GameScreen::ReadHand() {
 void GameScreen::CollectPoints(std::vector<Point>& list, const layout::CollectorSpec& spec) {
     list.clear();
     const Rect region = AtOrigin(spec.region);
-    Bitmap captured = matcher_.CaptureRegion(gameWindow(), region);
+    Bitmap& captured = matcher_.ScratchRegion(gameWindow(), region);
     desktop::ToleranceScope tolerance(matcher_, spec.tolerance);
     while (list.size() < layout::kMaxCollectedPoints) {
         Point c;

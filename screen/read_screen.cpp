@@ -34,7 +34,8 @@ std::string GameScreen::ReadScreen() {
     if (IsPrimaryButtonDown())
         return signature_;
     signature_ = BlankSignature();
-    pictures_.hintImage = Bitmap();
+    // Emptied, but its storage kept for this tick's hint picture.
+    pictures_.hintImage.Reshape(0, 0);
 
     const TickCount now = clock_.Ticks();
     const ScreenType type = screenType();
@@ -192,7 +193,7 @@ void GameScreen::ReadRefillScreen(TickCount now) {
 
 void GameScreen::CaptureHintRegion(const Rect& region) {
     pictures_.hintRect = region;
-    pictures_.hintImage = matcher_.CaptureRegion(gameWindow(), region);
+    matcher_.CaptureRegionInto(gameWindow(), region, &pictures_.hintImage);
 }
 
 void GameScreen::RefreshRankImage() {
@@ -201,7 +202,7 @@ void GameScreen::RefreshRankImage() {
                              AtOrigin(layout::kRankBandCheck), layout::kRankBandTolerance);
     const Rect& picture =
         band >= layout::kRankBandMinPixels ? layout::kRankPictureRight : layout::kRankPictureLeft;
-    pictures_.rankImage = matcher_.CaptureRegion(gameWindow(), AtOrigin(picture));
+    matcher_.CaptureRegionInto(gameWindow(), AtOrigin(picture), &pictures_.rankImage);
     if (rankPictureChanged_)
         rankPictureChanged_();
 }
