@@ -12,17 +12,20 @@ constexpr uint32_t kUnit = 256;
 
 }  // namespace
 
-void AreaResampler::Prepare(int32_t sourceSize, int32_t outputSize, Axis* axis) {
-    if (axis->sourceSize == sourceSize && axis->outputSize == outputSize)
+void AreaResampler::Prepare(int32_t sourceSize, int32_t outputSize, double step, double start,
+                            Axis* axis) {
+    if (axis->sourceSize == sourceSize && axis->outputSize == outputSize && axis->step == step &&
+        axis->start == start)
         return;
     axis->sourceSize = sourceSize;
     axis->outputSize = outputSize;
+    axis->step = step;
+    axis->start = start;
     axis->spans.assign(static_cast<size_t>(outputSize), Span{});
     axis->weights.clear();
-    const double step = static_cast<double>(sourceSize) / outputSize;
     for (int32_t o = 0; o < outputSize; ++o) {
-        const double from = o * step;
-        const double to = std::min((o + 1) * step, static_cast<double>(sourceSize));
+        const double from = start + o * step;
+        const double to = std::min(start + (o + 1) * step, static_cast<double>(sourceSize));
         const auto first = static_cast<int32_t>(std::floor(from));
         const int32_t last =
             std::min(static_cast<int32_t>(std::ceil(to)) - 1, static_cast<int32_t>(sourceSize - 1));
@@ -51,13 +54,37 @@ void AreaResampler::Prepare(int32_t sourceSize, int32_t outputSize, Axis* axis) 
 
 void AreaResampler::Resample(const PixelView& source, int32_t width, int32_t height, Bitmap* out) {
     if (source.Empty() || width <= 0 || height <= 0) {
-        *out = Bitmap();
+        out->Reshape(0, 0);
         return;
     }
-    if (out->Width() != width || out->Height() != height)
-        *out = Bitmap(width, height);
-    Prepare(source.width, width, &columns_);
-    Prepare(source.height, height, &rows_);
+    Prepare(source.width, width, static_cast<double>(source.width) / width, 0, &columns_);
+    Prepare(source.height, height, static_cast<double>(source.height) / height, 0, &rows_);
+    Run(source, width, height, out);
+}
+
+void AreaResampler::ResampleByStep(const PixelView& source, double step, Bitmap* out) {
+    ResampleByStep(source, step, step, 0, 0, out);
+}
+
+void AreaResampler::ResampleByStep(const PixelView& source, double stepX, double stepY,
+                                   double startX, double startY, Bitmap* out) {
+    if (source.Empty() || stepX <= 0 || stepY <= 0 || startX < 0 || startY < 0) {
+        out->Reshape(0, 0);
+        return;
+    }
+    const auto width = static_cast<int32_t>(std::floor((source.width - startX) / stepX + 1e-9));
+    const auto height = static_cast<int32_t>(std::floor((source.height - startY) / stepY + 1e-9));
+    if (width <= 0 || height <= 0) {
+        out->Reshape(0, 0);
+        return;
+    }
+    Prepare(source.width, width, stepX, startX, &columns_);
+    Prepare(source.height, height, stepY, startY, &rows_);
+    Run(source, width, height, out);
+}
+
+void AreaResampler::Run(const PixelView& source, int32_t width, int32_t height, Bitmap* out) {
+    out->Reshape(width, height);
     const size_t rowValues = static_cast<size_t>(source.width) * 3;
     rowSums_.resize(rowValues);
     for (int32_t y = 0; y < height; ++y) {
@@ -95,6 +122,100 @@ Bitmap ResampleArea(const PixelView& source, int32_t width, int32_t height) {
     AreaResampler resampler;
     Bitmap out;
     resampler.Resample(source, width, height, &out);
+    return out;
+}
+
+double FindGridStart(const PixelView& source, double step, bool across) {
+    if (source.Empty() || step <= 1.0)
+        return 0;
+    // The lines looked at: every 8th row (or column), each read as a one-pixel-thick picture.
+    const int32_t lines = across ? source.height : source.width;
+    const int32_t length = across ? source.width : source.height;
+    const auto margin = static_cast<int32_t>(std::ceil(step));
+    if (length < 4 * margin)
+        return 0;
+    std::vector<uint8_t> line(static_cast<size_t>(length) * 3);
+    AreaResampler resampler;
+    Bitmap out;
+    double best = 0, bestLoss = -1;
+    std::vector<double> tried;
+    for (int32_t k = 0; k < 8; ++k) {
+        const double start = std::fmod(static_cast<double>(k), step);
+        const auto same = [start](double t) { return std::abs(t - start) < 1e-6; };
+        if (std::any_of(tried.begin(), tried.end(), same))
+            continue;
+        tried.push_back(start);
+        // What the cells lose: each source pixel's squared distance from the mean of every
+        // cell it lies in, by the area it has there, over the same middle part of the line
+        // for every start.
+        double loss = 0;
+        for (int32_t l = 0; l < lines; l += 8) {
+            for (int32_t i = 0; i < length; ++i) {
+                const uint8_t* p = across ? source.Pixel(i, l) : source.Pixel(l, i);
+                std::copy_n(p, 3, &line[static_cast<size_t>(i) * 3]);
+            }
+            const PixelView view{line.data(), length, 1, line.size()};
+            resampler.ResampleByStep(view, step, 1.0, start, 0, &out);
+            const uint8_t* cells = out.Row(0);
+            for (int32_t i = margin; i < length - margin; ++i) {
+                const auto firstCell = static_cast<int32_t>(std::floor((i - start) / step));
+                const auto lastCell = static_cast<int32_t>(std::floor((i + 1 - start) / step));
+                for (int32_t c = firstCell; c <= lastCell && c < out.Width(); ++c) {
+                    const double from = std::max<double>(i, start + c * step);
+                    const double to = std::min<double>(i + 1, start + (c + 1) * step);
+                    if (to <= from)
+                        continue;
+                    for (size_t ch = 0; ch < 3; ++ch) {
+                        const double d =
+                            static_cast<double>(line[static_cast<size_t>(i) * 3 + ch]) -
+                            cells[static_cast<size_t>(c) * 3 + ch];
+                        loss += (to - from) * d * d;
+                    }
+                }
+            }
+        }
+        if (bestLoss < 0 || loss < bestLoss) {
+            bestLoss = loss;
+            best = start;
+        }
+    }
+    return best;
+}
+
+Bitmap ResampleBilinear(const PixelView& source, double scale, int32_t width, int32_t height) {
+    Bitmap out(width, height);
+    if (out.Empty() || source.Empty() || scale <= 0)
+        return out;
+    // Per output column: the left source column and the right one's weight out of 256.
+    std::vector<int32_t> left(static_cast<size_t>(width));
+    std::vector<uint32_t> right(static_cast<size_t>(width));
+    const auto place = [scale](int32_t o, int32_t srcSize, int32_t* first, uint32_t* second) {
+        const double at = (o + 0.5) / scale - 0.5;
+        const double clamped = std::clamp(at, 0.0, static_cast<double>(srcSize - 1));
+        *first = std::min(static_cast<int32_t>(clamped), srcSize - 1);
+        *second = static_cast<uint32_t>(std::lround((clamped - *first) * 256));
+    };
+    for (int32_t x = 0; x < width; ++x)
+        place(x, source.width, &left[static_cast<size_t>(x)], &right[static_cast<size_t>(x)]);
+    for (int32_t y = 0; y < height; ++y) {
+        int32_t top = 0;
+        uint32_t below = 0;
+        place(y, source.height, &top, &below);
+        const uint8_t* a = source.Row(top);
+        const uint8_t* b = source.Row(std::min(top + 1, source.height - 1));
+        uint8_t* dst = out.Row(y);
+        for (int32_t x = 0; x < width; ++x) {
+            const auto x0 = static_cast<size_t>(left[static_cast<size_t>(x)]) * 3;
+            const size_t x1 = std::min<size_t>(x0 + 3, static_cast<size_t>(source.width - 1) * 3);
+            const uint32_t wr = right[static_cast<size_t>(x)], wl = 256 - wr;
+            for (size_t c = 0; c < 3; ++c) {
+                const uint32_t upper = wl * a[x0 + c] + wr * a[x1 + c];
+                const uint32_t lower = wl * b[x0 + c] + wr * b[x1 + c];
+                dst[static_cast<size_t>(x) * 3 + c] =
+                    static_cast<uint8_t>(((256 - below) * upper + below * lower + 32768) >> 16);
+            }
+        }
+    }
     return out;
 }
 

@@ -19,6 +19,16 @@ class AreaResampler {
     // Resamples the whole source to width x height into `out` (resized only when its size
     // differs). An empty source or size gives an empty output.
     void Resample(const PixelView& source, int32_t width, int32_t height, Bitmap* out);
+    // Resamples by a fixed step: output pixel (x, y) covers the source from x * step to
+    // (x + 1) * step across and the same down, so a picture drawn `step` times larger from
+    // the source's top-left corner comes back on its own pixel grid. The output is as large
+    // as whole steps fit in the source.
+    void ResampleByStep(const PixelView& source, double step, Bitmap* out);
+    // The same with a step per axis and the grid starting `startX` and `startY` source
+    // pixels in (0 <= start < step), for a picture enlarged from a point that is not the
+    // source's corner; the output is as large as whole steps fit after the start.
+    void ResampleByStep(const PixelView& source, double stepX, double stepY, double startX,
+                        double startY, Bitmap* out);
 
   private:
     // The source pixels one output pixel covers along one axis: the first index, how many,
@@ -31,10 +41,14 @@ class AreaResampler {
     struct Axis {
         int32_t sourceSize = -1;
         int32_t outputSize = -1;
+        double step = 0;
+        double start = 0;
         std::vector<Span> spans;
         std::vector<uint32_t> weights;
     };
-    static void Prepare(int32_t sourceSize, int32_t outputSize, Axis* axis);
+    static void Prepare(int32_t sourceSize, int32_t outputSize, double step, double start,
+                        Axis* axis);
+    void Run(const PixelView& source, int32_t width, int32_t height, Bitmap* out);
 
     Axis columns_;
     Axis rows_;
@@ -43,5 +57,17 @@ class AreaResampler {
 
 // One resample with a fresh resampler, for callers that do it once.
 Bitmap ResampleArea(const PixelView& source, int32_t width, int32_t height);
+
+// Where the pixel grid of a picture enlarged `step` times starts along one axis (across: x,
+// else y), as an offset in [0, step) of the source pixel edges it can start on: the offset at
+// which the area-averaged resample loses least (the smallest spread of the source pixels
+// around the mean of the cell they lie in) along sample lines. A grid that starts elsewhere
+// splits every edge of the picture between two cells and loses more.
+double FindGridStart(const PixelView& source, double step, bool across);
+
+// Bilinear interpolation by `scale` into a width x height picture: output pixel o's centre
+// falls on source position (o + 0.5) / scale - 0.5, edges clamped. The smooth enlargement a
+// browser gives a page at a display scale.
+Bitmap ResampleBilinear(const PixelView& source, double scale, int32_t width, int32_t height);
 
 }  // namespace vw::image

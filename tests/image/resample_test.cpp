@@ -113,5 +113,44 @@ TEST(AreaResampler, ReusesTheOutputAndReadsOnlyTheView) {
     EXPECT_TRUE(out.Empty());
 }
 
+// A picture of flat blocks, enlarged smoothly by each scale and drawn a few pixels into a
+// larger page: the grid start is found, and the resample there gives the blocks back.
+TEST(FindGridStart, FindsWhereAnEnlargedPictureStartsAndItsResampleGivesItBack) {
+    Bitmap blocks(60, 40, MakeColour(20, 110, 230));
+    blocks.FillRect(Rect{8, 5, 30, 20}, MakeColour(250, 250, 250));
+    blocks.FillRect(Rect{35, 12, 50, 37}, MakeColour(0, 0, 0));
+    blocks.FillRect(Rect{12, 26, 17, 31}, MakeColour(200, 30, 30));
+    for (const double scale : {1.25, 1.5, 1.75, 2.0}) {
+        for (const int32_t offset : {0, 1, 2, 3}) {
+            SCOPED_TRACE(testing::Message() << "scale " << scale << ", offset " << offset);
+            const auto w = static_cast<int32_t>(60 * scale), h = static_cast<int32_t>(40 * scale);
+            const Bitmap big = ResampleBilinear(PixelView::Of(blocks), scale, w, h);
+            Bitmap page(w + 8, h + 8, MakeColour(255, 255, 255));
+            page.Blit(big, offset, offset);
+            const double startX = FindGridStart(PixelView::Of(page), scale, true);
+            const double startY = FindGridStart(PixelView::Of(page), scale, false);
+            const double expected = std::fmod(offset, scale);
+            EXPECT_NEAR(startX, expected, 1e-6);
+            EXPECT_NEAR(startY, expected, 1e-6);
+            AreaResampler resampler;
+            Bitmap back;
+            resampler.ResampleByStep(PixelView::Of(page), scale, scale, startX, startY, &back);
+            const auto first = static_cast<int32_t>((offset - expected) / scale + 0.5);
+            // Away from the block edges every pixel comes back exactly.
+            for (const Point p : {Point{2, 2}, Point{20, 12}, Point{42, 25}, Point{14, 28}})
+                EXPECT_EQ(back.At(first + p.x, first + p.y), blocks.At(p.x, p.y))
+                    << p.x << "," << p.y;
+        }
+    }
+}
+
+TEST(ResampleBilinear, ScaleOneCopiesAndFlatAreasStayFlat) {
+    const Bitmap src = RandomPicture(20, 10, 5);
+    EXPECT_EQ(ResampleBilinear(PixelView::Of(src), 1.0, 20, 10), src);
+    const Bitmap flat(10, 10, MakeColour(1, 2, 3));
+    EXPECT_EQ(ResampleBilinear(PixelView::Of(flat), 1.5, 15, 15),
+              Bitmap(15, 15, MakeColour(1, 2, 3)));
+}
+
 }  // namespace
 }  // namespace vw::image
