@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <optional>
 
+#include "image/best_fit.h"
 #include "image/pixel_view.h"
 #include "image/template_search.h"
 
 namespace vw::calibration {
 namespace {
-
-// The first placement within `tolerance`, as the reader's search finds it.
-std::optional<Point> FirstFit(const image::PixelView& view, const Bitmap& picture,
-                              int32_t tolerance) {
-    return image::FindFirstFit(view, image::CompiledTemplate(picture, tolerance));
-}
 
 Point CentreOf(Point topLeft, Point viewOrigin, const Bitmap& picture) {
     return {viewOrigin.x + topLeft.x + picture.Width() / 2,
@@ -28,27 +23,12 @@ TemplateFit BestFit(const Bitmap& haystack, const Bitmap& picture, const Rect& r
     if (haystack.Empty() || picture.Empty())
         return fit;
     Point origin;
-    const image::PixelView view = image::PixelView::Of(haystack).Clip(region, &origin);
     // The whole template must fit inside the region.
-    if (view.width < picture.Width() || view.height < picture.Height())
-        return fit;
-    ceiling = std::clamp(ceiling, 0, 255);
-    if (ceiling < 255 && !FirstFit(view, picture, ceiling)) {
-        fit.difference = ceiling + 1;
-        return fit;
-    }
-    // The smallest tolerance at which the search finds a placement is the best difference,
-    // and the placement it finds then is the first best one.
-    int32_t low = 0, high = ceiling;
-    while (low < high) {
-        const int32_t mid = (low + high) / 2;
-        if (FirstFit(view, picture, mid))
-            high = mid;
-        else
-            low = mid + 1;
-    }
-    fit.difference = high;
-    fit.centre = CentreOf(*FirstFit(view, picture, high), origin, picture);
+    const image::BestFit best =
+        image::FindBestFit(image::PixelView::Of(haystack).Clip(region, &origin), picture, ceiling);
+    fit.difference = best.difference;
+    if (best.difference <= std::clamp(ceiling, 0, 255))
+        fit.centre = CentreOf(best.topLeft, origin, picture);
     return fit;
 }
 
