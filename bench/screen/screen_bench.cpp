@@ -1,11 +1,15 @@
 // The screen reader's cost on the practice table's hand screen in a 1100 x 900 browser
 // window of the simulated desktop, the game tracked (the anchor found where it was last tick):
-//   BM_ReadScreenTick   one ReadScreen: snapshot, location step, probes, hand, bet and coins
-//   BM_WindowSnapshot   the snapshot alone (the capture), so the reading's own cost shows
+//   BM_ReadScreenTick   one ReadScreen: snapshot, location step, probes, hand, bet and coins;
+//                       with the process's minor page faults per tick after a warm-up
+//                       ("faults_per_tick") against the bytes of one read of the captured
+//                       area ("floor_bytes", "floor_pages")
+//   BM_WindowSnapshot   the capture a tracked tick makes, alone, so the reading's own cost shows
 //   BM_ReadCard         one card's rank and suit (a red card: the black reads come first)
 //   BM_ReadHand         the five cards with their hold marks
 //
-// Targets: ReadScreen without the capture under 2 ms a tick, a card under 50 us. A summary
+// Targets: ReadScreen with the capture under 2 ms a tick, a card under 50 us; page faults per
+// tick near zero. A summary
 // with the figures (CPU time of the benchmark's thread) is printed at the end.
 #include <benchmark/benchmark.h>
 
@@ -15,6 +19,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/support/page_faults.h"
 #include "desktop/program_templates.h"
 #include "engine/game_model.h"
 #include "engine/signature.h"
@@ -86,10 +91,18 @@ void BM_ReadScreenTick(benchmark::State& state) {
         return;
     }
     std::string signature;
+    for (int i = 0; i < 4; ++i)
+        w.reader->ReadScreen();
+    const int64_t faults0 = MinorPageFaults();
     for (auto _ : state) {
         signature = w.reader->ReadScreen();
         benchmark::DoNotOptimize(signature);
     }
+    state.counters["faults_per_tick"] =
+        static_cast<double>(MinorPageFaults() - faults0) / static_cast<double>(state.iterations());
+    const size_t floor = w.reader->matcher().Snapshot().Bytes().size();
+    state.counters["floor_bytes"] = static_cast<double>(floor);
+    state.counters["floor_pages"] = PagesOf(floor);
     if (w.reader->screenType() != ScreenType::Hand || w.model.handCards.size() != 5 ||
         signature[kDrawButton] != 'X')
         state.SkipWithError("the hand screen was not read");
@@ -98,9 +111,13 @@ BENCHMARK(BM_ReadScreenTick)->Unit(benchmark::kMicrosecond);
 
 void BM_WindowSnapshot(benchmark::State& state) {
     HandWorld w;
+    w.reader->ReadScreen();
+    desktop::ImageMatcher& m = w.reader->matcher();
+    const Point at = m.SnapshotOrigin();
+    const Rect part{at.x, at.y, at.x + m.Snapshot().Width() - 1, at.y + m.Snapshot().Height() - 1};
     for (auto _ : state) {
-        w.reader->matcher().TakeWindowSnapshot(w.window);
-        benchmark::DoNotOptimize(w.reader->matcher().Snapshot().Bytes().data());
+        m.TakeWindowSnapshot(w.window, part);
+        benchmark::DoNotOptimize(m.Snapshot().Bytes().data());
     }
 }
 BENCHMARK(BM_WindowSnapshot)->Unit(benchmark::kMicrosecond);
@@ -138,8 +155,11 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
-            if (!r.error_occurred)
-                us_[r.benchmark_name()] = r.GetAdjustedCPUTime();
+            if (r.error_occurred)
+                continue;
+            us_[r.benchmark_name()] = r.GetAdjustedCPUTime();
+            for (const auto& [key, counter] : r.counters)
+                counters_[r.benchmark_name() + "." + key] = counter.value;
         }
     }
 
@@ -147,12 +167,15 @@ class SummaryReporter : public benchmark::ConsoleReporter {
         ConsoleReporter::Finalize();
         std::printf("\nSummary (hand screen in a 1100 x 900 window, game tracked, CPU time):\n");
         const double tick = Get("BM_ReadScreenTick"), snapshot = Get("BM_WindowSnapshot");
-        if (tick >= 0)
-            std::printf("  %-44s %9.1f us\n", "ReadScreen, capture included", tick);
+        Line("ReadScreen, capture included", tick, 2000);
         if (snapshot >= 0)
-            std::printf("  %-44s %9.1f us\n", "  of it the window snapshot", snapshot);
-        if (tick >= 0 && snapshot >= 0)
-            Line("ReadScreen without the capture", tick - snapshot, 2000);
+            std::printf("  %-44s %9.1f us\n", "  of it the capture", snapshot);
+        const auto faults = counters_.find("BM_ReadScreenTick.faults_per_tick");
+        const auto bytes = counters_.find("BM_ReadScreenTick.floor_bytes");
+        if (faults != counters_.end() && bytes != counters_.end())
+            std::printf("  %-44s %9.2f (floor: %.0f bytes, %.0f pages a read)\n",
+                        "  page faults per tick", faults->second, bytes->second,
+                        PagesOf(static_cast<size_t>(bytes->second)));
         Line("one card's rank and suit", Get("BM_ReadCard"), 50);
         const double hand = Get("BM_ReadHand");
         if (hand >= 0)
@@ -172,6 +195,7 @@ class SummaryReporter : public benchmark::ConsoleReporter {
     }
 
     std::map<std::string, double> us_;
+    std::map<std::string, double> counters_;
 };
 
 }  // namespace
