@@ -20,12 +20,14 @@
 #include "controller/play_controller.h"
 #include "desktop/program_templates.h"
 #include "desktop/random_source.h"
+#include "engine/best_hold_source.h"
 #include "engine/engine.h"
 #include "platform/paths.h"
 #include "recognition/field_colours_file.h"
 #include "recognition/glyph_table_loader.h"
 #include "screen/game_screen.h"
 #include "settings/config.h"
+#include "settings/hold_setting.h"
 #include "settings/settings_store.h"
 #include "sound/sdl_sound_player.h"
 #include "ui/resource_bitmaps.h"
@@ -67,7 +69,13 @@ struct CBaseTemplateApp::Program {
                      .glyphs = &glyphs.table, .colours = &colours.table, .rankFile = {}}),
           port(screen),
           timedPort(port, screen, model, TimingLogFile()),
-          pictures(screen) {}
+          pictures(screen) {
+        // The best hold's tables take a moment to build: they are built beside play, and the
+        // rule table answers until they are ready. The choice follows the settings in memory,
+        // which the options dialog reloads after OK.
+        bestHold.StartBuilding();
+        engine.SetHoldChoiceSource([this] { return settings::HoldChoiceFor(settings, bestHold); });
+    }
 
     // The play controller over the main window, which supplies its status and hint views, its
     // timers and the AutoPlay button's place. Made once the window is there; the window's
@@ -96,6 +104,8 @@ struct CBaseTemplateApp::Program {
     recognition::LoadedGlyphTable glyphs;
     recognition::LoadedFieldColours colours;
     sound::SdlSoundPlayer sound;
+    // Before the engine, whose hold-choice source reads it.
+    engine::BestHoldSource bestHold;
     Engine engine;
     screen::GameScreen screen;
     controller::GameScreenPort port;

@@ -2,6 +2,7 @@
 // practice table on the simulated desktop under virtual time, switched on with the AutoPlay
 // command, checked against the table's event log.
 #include <algorithm>
+#include <bit>
 #include <set>
 #include <sstream>
 #include <string>
@@ -9,8 +10,11 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/best_hold.h"
 #include "engine/card_text.h"
 #include "engine/hold_strategy.h"
+#include "engine/pay_table.h"
+#include "settings/settings.h"
 #include "tools/sim/sim_run.h"
 #include "tools/sim/sim_world.h"
 
@@ -210,6 +214,57 @@ TEST(SimEndToEnd, AutoPlayHoldsWhatTheStrategyPicksAndCountsEveryGame) {
               "Coins: " + std::to_string(coins - plain.startCoins));
     EXPECT_GT(wins, 0);
     EXPECT_LT(wins, 25);
+}
+
+// The cards of a hand a mask holds, bit i for card i.
+unsigned MaskOf(const std::vector<int>& cards) {
+    unsigned mask = 0;
+    for (int i : cards) {
+        mask |= 1U << i;
+    }
+    return mask;
+}
+
+TEST(SimEndToEnd, UnderTheBestStrategyEveryHandHoldsWhatTheBestHoldSays) {
+    SimOptions options;
+    options.seed = 5;
+    options.speed = 1;
+    options.hands = 60;
+    options.strategy = settings::kStrategyBestHold;
+    table::TableOptions plain = TableOptionsFor(options);
+    plain.bonusPercent = 0;
+    plain.popupPercent = 0;
+    plain.handsPerSession = 0;
+    plain.handsPerRank = 0;
+    const TableRun run = PlayTable(options, plain);
+    ASSERT_EQ(run.status, 0) << run.err;
+
+    // The practice table pays the default table, which the run's best hold maximises.
+    const auto tables = engine::BuildBestHoldTables();
+    std::vector<card> dealt;
+    std::vector<int> clicked;
+    int hands = 0, unlikeTheRuleTable = 0;
+    for (const std::string& line : run.log) {
+        const std::string event = Event(line);
+        EXPECT_NE(event, "miss") << line;
+        if (event == "deal") {
+            dealt = Cards(Field(line, "cards"));
+            clicked.clear();
+        } else if (event == "hold") {
+            EXPECT_EQ(Field(line, "held"), "true") << line;
+            clicked.push_back(Number(line, "card"));
+        } else if (event == "draw") {
+            ++hands;
+            const unsigned best =
+                engine::BestHold(*tables, dealt, engine::DefaultPayTable()).best.mask;
+            EXPECT_EQ(MaskOf(clicked), best) << "hand " << hands << ": " << line;
+            EXPECT_EQ(clicked.size(), static_cast<size_t>(std::popcount(best))) << line;
+            unlikeTheRuleTable += MaskOf(StrategyClicks(dealt)) != best ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(hands, 60);
+    // The run tells the strategies apart: some of its hands are held unlike the rule table.
+    EXPECT_GT(unlikeTheRuleTable, 0);
 }
 
 // A table where something special comes after many hands, and one that runs out of coins.

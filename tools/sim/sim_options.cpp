@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "settings/settings.h"
 #include "table/style_options.h"
 
 namespace vw::sim {
@@ -25,13 +26,15 @@ bool ParseNumber(const std::string& text, int64_t low, int64_t high, int64_t& ou
 std::string SimUsage() {
     return "usage: velloway-sim [--seed N] [--hands N | --minutes M] [--speed S] [--bet B]"
            " [--log FILE]\n"
-           "                    [--variant V] [--style NAME] [--deck NAME|FILE] [--font FILE]\n"
-           "                    [--templates DIR]\n"
+           "                    [--strategy rule|best] [--variant V] [--style NAME]\n"
+           "                    [--deck NAME|FILE] [--font FILE] [--templates DIR]\n"
            "  --seed N      seed of the practice table and the random choices (default 1)\n"
            "  --hands N     stop after N hands, 1..10000000 (default 100)\n"
            "  --minutes M   stop after M minutes of virtual time, 1..10000000\n"
            "  --speed S     play speed 1 (fastest) to 10 (default 3)\n"
            "  --bet B       bet setting: 0 keep, 1..11 fixed level, 12 random (default 0)\n"
+           "  --strategy S  hold strategy: rule (the rule table, default) or best (the exact\n"
+           "                best hold for the practice table's pays, tables built before play)\n"
            "  --variant V   every screen in its look V, 0..2, as a real game shows each screen\n"
            "                one way (default: a look drawn on every screen change)\n"
            "  --log FILE    write the practice table's event log to FILE\n"
@@ -62,7 +65,7 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
         }
         const bool known = name == "--seed" || name == "--hands" || name == "--minutes" ||
                            name == "--speed" || name == "--bet" || name == "--log" ||
-                           name == "--templates" || name == "--variant" ||
+                           name == "--templates" || name == "--variant" || name == "--strategy" ||
                            table::IsStyleOption(name);
         if (!known) {
             error = "unknown option '" + args[i] + "'";
@@ -119,6 +122,15 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
                 return std::nullopt;
             }
             options.variant = static_cast<int32_t>(number);
+        } else if (name == "--strategy") {
+            if (*value == "rule") {
+                options.strategy = settings::kStrategyRuleTable;
+            } else if (*value == "best") {
+                options.strategy = settings::kStrategyBestHold;
+            } else {
+                error = "bad value '" + *value + "' for --strategy: rule or best";
+                return std::nullopt;
+            }
         } else if (name == "--templates") {
             if (value->empty()) {
                 error = "option --templates needs a folder";

@@ -19,6 +19,8 @@ struct SimOptions {
     std::optional<int32_t> minutes;
     int32_t speed = 3;  // PlaySpeed, 1..10
     int32_t bet = 0;    // betper, 0..12
+    // The hold strategy (--strategy rule|best): settings::kStrategyRuleTable or kStrategyBestHold.
+    int32_t strategy = 0;
     // Which of its looks every screen shows (0 to 2); -1 draws one on every screen change.
     int32_t variant = -1;
     std::string logFile;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "screen/rank_picture.h"
+#include "settings/hold_setting.h"
 
 namespace vw::sim {
 
@@ -36,6 +37,12 @@ SimWorld::SimWorld(const SimOptions& options, const table::TableOptions& tableOp
       engineRandom(options.seed) {
     settings.PlaySpeed = options.speed;
     settings.betper = options.bet;
+    settings.strategy = options.strategy;
+    // A run plays with the strategy from its first hand: the tables are built before play.
+    if (settings.strategy == settings::kStrategyBestHold) {
+        bestHold.SetTables(engine::BuildBestHoldTables());
+    }
+    engine.SetHoldChoiceSource([this] { return settings::HoldChoiceFor(settings, bestHold); });
     // Nothing of the run reads the desktop's input log; kept, it would grow with every click.
     desktop.SetLogLimit(0);
 

@@ -16,6 +16,7 @@
 #include "controller/virtual_timer_host.h"
 #include "desktop/program_templates.h"
 #include "desktop/random_source.h"
+#include "engine/best_hold_source.h"
 #include "engine/engine.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/virtual_clock.h"
@@ -115,6 +116,8 @@ class SimWorld {
     screen::GameScreen screen;
     controller::GameScreenPort game{screen};
     PromptThreads threads;
+    // The best hold's tables, built before play when the options ask for the best hold.
+    engine::BestHoldSource bestHold;
     std::mt19937 engineRandom;
     engine::Engine engine{model, [this] { return static_cast<uint32_t>(engineRandom()); },
                           threads.Starter()};
