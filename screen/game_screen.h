@@ -176,6 +176,7 @@ class GameScreen {
     // The snapshot, the searches and the tolerance, for the readers of the screen.
     desktop::ImageMatcher& matcher() { return matcher_; }
     const desktop::GameLocator& locator() const { return locator_; }
+    desktop::GameLocator& locator() { return locator_; }
     const desktop::WindowChooser& windows() const { return windows_; }
 
   protected:
