@@ -30,6 +30,8 @@ enum OptionId : int {
     kIdSoundOnStart = 1047,
     kIdDefault = 1161,
     kIdMinimizeToTray = 1263,
+    kIdStrategy = 1264,
+    kIdPayTable = 1265,
 };
 
 // The entries of the lists, in order; the index of the selected entry is the setting's value.
@@ -41,6 +43,8 @@ inline constexpr std::array<std::string_view, 5> kLinesEntries = {"Random", "Lef
                                                                   "Middle right", "Right"};
 inline constexpr std::array<std::string_view, 7> kStockpileRankEntries = {
     "Auto", "0-9", "10-19", "20-29", "30-39", "40-49", "50+"};
+// The hold strategies, by the values of the strategy setting.
+inline constexpr std::array<std::string_view, 2> kStrategyEntries = {"Rule table", "Best hold"};
 
 // The play-time entry that sets no limit.
 inline constexpr int kPlayTimeNeverStop = 6;

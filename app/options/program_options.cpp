@@ -17,6 +17,7 @@
 #include <system_error>
 
 #include "app/options/option_ids.h"
+#include "engine/pay_table.h"
 #include "settings/settings_store.h"
 #include "settings/sound_path.h"
 
@@ -165,10 +166,26 @@ void CProgramOptions::CreateControls(const OptionsIcons& icons) {
     lines_ = combo(kIdLines, kLinesEntries, {183, 144, 16, 131});
     lines_->Hide();
 
+    // The hold strategy beside the bet, and below the play options the pay table it plays
+    // for: places no other control uses, so nothing else moves.
+    label("Strategy", {112, 145, 30, 8});
+    strategy_ = new wxChoice(this, kIdStrategy, pos({142, 143, 58, 30}),
+                             listSize({142, 143, 58, 30}), Entries(kStrategyEntries));
+    strategy_->SetToolTip(
+        "Rule table: the fixed list of hold rules. Best hold: the hold with the highest "
+        "expected pay for the pay table below.");
+
     group(wxID_ANY, "Play options", {7, 169, 198, 42});
     refillBucket_ = check(kIdRefillBucket, "Refill bucket with free coins", {22, 182, 138, 10});
     lowerStakes_ =
         check(kIdLowerStakes, "Lower stakes to minimum, when out of coins", {22, 195, 157, 10});
+
+    label("Pay table", {14, 215, 34, 8});
+    payTable_ = new wxTextCtrl(this, kIdPayTable, wxString(), pos({50, 213, 150, 12}),
+                               size({50, 213, 150, 12}));
+    payTable_->SetToolTip(
+        "Coins paid per coin bet, royal flush first: royal flush, straight flush, four of a kind, "
+        "full house, flush, straight, three of a kind, two pair, jacks or better.");
 
     // Choices that are never shown, yet loaded, saved and reset like the others.
     group(wxID_ANY, "Halo options", {117, 59, 49, 9})->Hide();
@@ -252,6 +269,8 @@ void CProgramOptions::LoadControls() {
     lowerStakes_->SetValue(s.lowerstakes);
     SelectIndex(lines_, s.lines);
     SelectIndex(bet_, s.betper);
+    SelectIndex(strategy_, s.strategy);
+    payTable_->ChangeValue(FromBytes(s.paytable));
 
     if (context_.settings.PlaySpeed < kSpeedMin || context_.settings.PlaySpeed > kSpeedMax)
         context_.settings.PlaySpeed = kSpeedFallback;
@@ -279,6 +298,8 @@ void CProgramOptions::OnDefault() {
     playSpeed_->SetValue(defaults.PlaySpeed);
     SelectIndex(lines_, defaults.lines);
     SelectIndex(bet_, defaults.betper);
+    SelectIndex(strategy_, defaults.strategy);
+    payTable_->ChangeValue(FromBytes(defaults.paytable));
     ShowSpeedLabel();
     OnSoundOnStartClicked();
     OnPlayAgainClicked();
@@ -375,6 +396,11 @@ Settings CProgramOptions::ShownSettings() const {
     s.lowerstakes = lowerStakes_->GetValue();
     s.lines = ShownIndex(lines_);
     s.betper = ShownIndex(bet_);
+    s.strategy = strategy_->GetSelection();
+    s.paytable = ToBytes(payTable_->GetValue());
+    // A usable pay table is written the way the settings hold it.
+    if (const std::optional<engine::PayTable> pays = engine::ParsePayTable(s.paytable))
+        s.paytable = engine::FormatPayTable(*pays);
     return s;
 }
 
@@ -383,6 +409,15 @@ bool CProgramOptions::SaveSettings() {
 }
 
 void CProgramOptions::OnOK() {
+    if (!engine::ParsePayTable(ShownSettings().paytable)) {
+        reportError_(
+            "The pay table must be nine whole numbers of 0 or more, separated by commas: the "
+            "coins paid per coin bet from the royal flush down to jacks or better, for example "
+            "250,50,25,9,6,4,3,2,1.\n\nNothing was saved.");
+        payTable_->SetFocus();
+        payTable_->SelectAll();
+        return;
+    }
     const bool previousUseAll = context_.settings.useall;
     context_.settings.useall = useAll_->GetValue();
     if (!SaveSettings()) {

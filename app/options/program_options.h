@@ -79,8 +79,9 @@ class CProgramOptions : public wxDialog {
     void OnBrowseSound();
     // Shows the slider's position in the speed group's caption.
     void OnSpeedScroll();
-    // Writes the settings shown to the file and closes with OK. When the file cannot be
-    // written the user is told and the dialog stays open, with nothing changed.
+    // Writes the settings shown to the file and closes with OK. A pay table that is not nine
+    // non-negative whole numbers, or a file that cannot be written, is told to the user and
+    // the dialog stays open, with nothing changed.
     void OnOK();
     // Closes without writing or changing anything.
     void OnCancel();
@@ -88,7 +89,8 @@ class CProgramOptions : public wxDialog {
     // Writes every setting shown to the settings file in one replacement of it. Returns false
     // when the file could not be written (it is then as it was).
     bool SaveSettings();
-    // The settings as the controls show them (highestrank from memory, useall from memory).
+    // The settings as the controls show them (highestrank from memory, useall from memory). The
+    // pay table is the field's text as typed; OK refuses one that is not a pay table.
     Settings ShownSettings() const;
 
   private:
@@ -131,6 +133,8 @@ class CProgramOptions : public wxDialog {
     wxRadioButton* thirdOnly_ = nullptr;
     wxCheckBox* stockpileMode_ = nullptr;
     wxComboBox* stockpileRank_ = nullptr;
+    wxChoice* strategy_ = nullptr;
+    wxTextCtrl* payTable_ = nullptr;
 };
 
 }  // namespace vw::settings::options

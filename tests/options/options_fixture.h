@@ -78,6 +78,7 @@ class OptionsDialogTest : public ::testing::Test {
     wxSlider* Slider() const { return Get<wxSlider>(kIdPlaySpeed); }
     wxString SpeedLabel() const { return Get<wxStaticBox>(kIdSpeedGroup)->GetLabel(); }
     wxString SoundText() const { return Get<wxTextCtrl>(kIdSoundFile)->GetValue(); }
+    wxString PayTableText() const { return Get<wxTextCtrl>(kIdPayTable)->GetValue(); }
 
     // A click on a check box: its state flips, then the dialog hears of it.
     void Click(int id, bool checked) {
@@ -100,6 +101,14 @@ class OptionsDialogTest : public ::testing::Test {
         event.SetEventObject(PlayTime());
         event.SetInt(index);
         PlayTime()->ProcessWindowEvent(event);
+    }
+    void ChooseStrategy(int index) {
+        wxChoice* list = Get<wxChoice>(kIdStrategy);
+        list->SetSelection(index);
+        wxCommandEvent event(wxEVT_CHOICE, kIdStrategy);
+        event.SetEventObject(list);
+        event.SetInt(index);
+        list->ProcessWindowEvent(event);
     }
     void DragSlider(int position, wxEventType type = wxEVT_SCROLL_THUMBTRACK) {
         Slider()->SetValue(position);

@@ -30,8 +30,10 @@ const Expected kControls[] = {
     {kIdPlaySpeed, nullptr, 37, 104, 140, true},
     {kIdBet, nullptr, 56, 144, 48, true},
     {kIdLines, nullptr, 183, 144, 16, false},
+    {kIdStrategy, nullptr, 142, 143, 58, true},
     {kIdRefillBucket, "Refill bucket with free coins", 22, 182, 138, true},
     {kIdLowerStakes, "Lower stakes to minimum, when out of coins", 22, 195, 157, true},
+    {kIdPayTable, nullptr, 50, 213, 150, true},
     {kIdHaloUseAll, "use all", 187, 60, 8, false},
     {kIdHaloThirdOnly, "only use third halo (reserves 2)", 173, 60, 8, false},
     {kIdStockpileMode, "Stockpile mode", 32, 216, 8, false},
@@ -70,11 +72,27 @@ TEST_F(OptionsDialogTest, ControlsSitWhereTheTemplatePutsThem) {
             captions.emplace_back(child->GetLabel(), child->IsShown());
     }
     const std::vector<std::pair<wxString, bool>> expected = {
-        {"General", true},    {"Auto play", true},    {"Play Time", true},     {"Sound", true},
-        {"fast", true},       {"slow", true},         {"Betting", true},       {"Bet", true},
-        {"Tiki Boss", false}, {"Play options", true}, {"Halo options", false}, {"Play mode", false},
-        {"Rank", false}};
+        {"General", true},       {"Auto play", true},  {"Play Time", true},    {"Sound", true},
+        {"fast", true},          {"slow", true},       {"Betting", true},      {"Bet", true},
+        {"Tiki Boss", false},    {"Strategy", true},   {"Play options", true}, {"Pay table", true},
+        {"Halo options", false}, {"Play mode", false}, {"Rank", false}};
     EXPECT_EQ(captions, expected);
+}
+
+TEST_F(OptionsDialogTest, TheStrategyAndPayTableSitWhereNoOtherControlIs) {
+    CProgramOptions& dialog = Open();
+    for (const int id : {kIdStrategy, kIdPayTable}) {
+        SCOPED_TRACE(id);
+        const wxRect placed = dialog.FindWindow(id)->GetRect();
+        EXPECT_TRUE(wxRect(dialog.GetClientSize()).Contains(placed));
+        for (wxWindow* other : dialog.GetChildren()) {
+            // The strategy sits inside the Betting group's box, so boxes do not count for it.
+            const bool box = dynamic_cast<wxStaticBox*>(other) != nullptr;
+            if (other->GetId() == id || !other->IsShown() || (box && id == kIdStrategy))
+                continue;
+            EXPECT_FALSE(placed.Intersects(other->GetRect())) << other->GetLabel();
+        }
+    }
 }
 
 TEST_F(OptionsDialogTest, ListsHoldTheirEntriesInOrder) {
@@ -94,6 +112,8 @@ TEST_F(OptionsDialogTest, ListsHoldTheirEntriesInOrder) {
               (std::vector<std::string>{"Random", "Left", "Middle left", "Middle right", "Right"}));
     EXPECT_EQ(entries(Combo(kIdStockpileRank)),
               (std::vector<std::string>{"Auto", "0-9", "10-19", "20-29", "30-39", "40-49", "50+"}));
+    EXPECT_EQ(entries(Get<wxChoice>(kIdStrategy)),
+              (std::vector<std::string>{"Rule table", "Best hold"}));
     EXPECT_EQ(Slider()->GetMin(), 1);
     EXPECT_EQ(Slider()->GetMax(), 10);
 }

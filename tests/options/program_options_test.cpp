@@ -28,6 +28,8 @@ Settings Unusual() {
     s.useall = false;
     s.lines = 3;
     s.betper = 11;
+    s.paytable = "800,50,25,8,5,4,3,2,1";
+    s.strategy = kStrategyBestHold;
     return s;
 }
 
@@ -45,6 +47,8 @@ TEST_F(OptionsDialogTest, ShowsTheSettingsInMemory) {
     EXPECT_EQ(Slider()->GetValue(), 7);
     EXPECT_EQ(SpeedLabel(), "Play Speed        7  ");
     EXPECT_EQ(Combo(kIdBet)->GetValue(), "150");
+    EXPECT_EQ(Get<wxChoice>(kIdStrategy)->GetStringSelection(), "Best hold");
+    EXPECT_EQ(PayTableText(), "800,50,25,8,5,4,3,2,1");
     EXPECT_FALSE(Box(kIdRefillBucket)->GetValue());
     EXPECT_FALSE(Box(kIdLowerStakes)->GetValue());
     // The hidden controls carry their values too.
@@ -191,7 +195,53 @@ TEST_F(OptionsDialogTest, OkWritesWhatIsShownAndTheStoreReadsItBack) {
               "[AUTO-PLAY]\nAlwaysPlayAgain:=1\nPlayTime:=2\n\n"
               "[SOUND]\nPlaySoundOnStart2:=1\nSoundFile:=/home/ann/Sounds/bell ü.wav\n\n"
               "[GAME]\nstockpilerank=5\nstockpile_mode=1\nrefillbucket=0\nlowerstakes=0\n"
-              "useall=0\nlines=3\nbetper=11\npaytable=250,50,25,9,6,4,3,2,1\nstrategy=0\n");
+              "useall=0\nlines=3\nbetper=11\npaytable=800,50,25,8,5,4,3,2,1\nstrategy=1\n");
+}
+
+TEST_F(OptionsDialogTest, TheStrategyAndAPayTableAsTypedAreSavedInTheirPlainForm) {
+    Open();
+    EXPECT_EQ(Get<wxChoice>(kIdStrategy)->GetStringSelection(), "Rule table");
+    EXPECT_EQ(PayTableText(), "250,50,25,9,6,4,3,2,1");
+    ChooseStrategy(kStrategyBestHold);
+    Get<wxTextCtrl>(kIdPayTable)->ChangeValue(" 800, 50 ,25,8,5,4,3,2,1 ");
+    Press(kIdOk);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(Dialog().GetReturnCode(), wxID_OK);
+    EXPECT_EQ(config.GetString("GAME", "paytable", ""), "800,50,25,8,5,4,3,2,1");
+    EXPECT_EQ(config.GetInt("GAME", "strategy", 0), kStrategyBestHold);
+    EXPECT_TRUE(model.settingsChanged);
+}
+
+TEST_F(OptionsDialogTest, APayTableThatIsNotNineWholePaysIsRefusedAndNothingIsSaved) {
+    const std::string before = "[GAME]\npaytable=800,50,25,9,6,4,3,2,1\n";
+    for (const char* typed :
+         {"", "250,50,25,9,6,4,3,2", "250,50,25,9,6,4,3,2,1,1", "250,50,25,9,6,4,3,2,-1",
+          "250 50 25 9 6 4 3 2 1", "250,50,25,9,6,4,3,2,1x", "250,50,25,9,6,4.5,3,2,1"}) {
+        SCOPED_TRACE(typed);
+        WriteFile(File(), before);
+        errors.clear();
+        settings = Settings{};
+        model.settingsChanged = false;
+        Open();
+        ChooseStrategy(kStrategyBestHold);
+        Get<wxTextCtrl>(kIdPayTable)->ChangeValue(typed);
+        Press(kIdOk);
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("The pay table must be nine whole numbers"), std::string::npos);
+        EXPECT_NE(errors[0].find("Nothing was saved"), std::string::npos);
+        EXPECT_TRUE(Dialog().IsShown());
+        EXPECT_EQ(FileText(), before);
+        EXPECT_EQ(settings, Settings{});
+        EXPECT_FALSE(model.settingsChanged);
+
+        // Mended, the same dialog saves.
+        Get<wxTextCtrl>(kIdPayTable)->ChangeValue("250,50,25,8,5,4,3,2,1");
+        Press(kIdOk);
+        EXPECT_EQ(errors.size(), 1u);
+        EXPECT_FALSE(Dialog().IsShown());
+        EXPECT_EQ(config.GetString("GAME", "paytable", ""), "250,50,25,8,5,4,3,2,1");
+        EXPECT_EQ(config.GetInt("GAME", "strategy", 0), kStrategyBestHold);
+    }
 }
 
 TEST_F(OptionsDialogTest, OkTakesTheHaloChoiceIntoMemory) {
