@@ -144,6 +144,41 @@ TEST_F(SimDesktopTest, CaptureOutsideTheScreenIsBlackAndInsideIsComposed) {
     EXPECT_TRUE(desktop.CaptureScreen(Rect{5, 5, 4, 4}).Empty());
 }
 
+// A frame captured into again keeps its storage and shows exactly the region, black wherever
+// it leaves the screen, whatever the frame held before.
+TEST_F(SimDesktopTest, CaptureIntoReusesTheFrameAndBlackensWhatLeavesTheScreen) {
+    Add("all", Rect{0, 0, 640, 480}, nullptr, kGreen);
+    Bitmap frame;
+    ASSERT_TRUE(desktop.CaptureScreenInto(Rect{0, 0, 99, 99}, &frame));
+    ASSERT_EQ(frame, Bitmap(100, 100, kGreen));
+    const uint8_t* storage = frame.Row(0);
+
+    const Rect regions[] = {
+        {10, 10, 109, 109},    // inside, the same size
+        {-5, -7, 44, 42},      // off the top-left corner, smaller
+        {600, 450, 679, 519},  // off the bottom-right corner
+        {-300, 0, -201, 99},   // wholly off the screen
+        {3, 4, 3, 4},          // one pixel
+    };
+    for (const Rect& r : regions) {
+        SCOPED_TRACE(::testing::Message()
+                     << r.left << "," << r.top << " " << r.right << "," << r.bottom);
+        ASSERT_TRUE(desktop.CaptureScreenInto(r, &frame));
+        EXPECT_EQ(frame.Row(0), storage);
+        ASSERT_EQ(frame.Width(), r.InclusiveWidth());
+        ASSERT_EQ(frame.Height(), r.InclusiveHeight());
+        for (int32_t y = 0; y < frame.Height(); ++y) {
+            for (int32_t x = 0; x < frame.Width(); ++x) {
+                const int32_t sx = r.left + x, sy = r.top + y;
+                const bool onScreen = sx >= 0 && sy >= 0 && sx < 640 && sy < 480;
+                ASSERT_EQ(frame.At(x, y), onScreen ? kGreen : 0u) << sx << "," << sy;
+            }
+        }
+    }
+    EXPECT_FALSE(desktop.CaptureScreenInto(Rect{5, 5, 4, 4}, &frame));
+    EXPECT_TRUE(frame.Empty());
+}
+
 TEST_F(SimDesktopTest, ButtonRecordsReachTheWindowUnderTheCursorAtItsOwnPoint) {
     std::shared_ptr<RecordingSource> back, front;
     const WindowId b = Add("back", Rect{0, 0, 300, 300}, &back, kRed);

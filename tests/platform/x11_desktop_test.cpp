@@ -166,6 +166,34 @@ TEST_F(X11DesktopTest, CapturesKnownPixelsThroughSharedMemoryAndGetImageAlike) {
     EXPECT_EQ(desktop->CaptureScreen(Rect{2000, 0, 2009, 9}), Bitmap(10, 10, 0));
 }
 
+// A frame captured into again keeps its storage and holds what a fresh capture of the region
+// holds, black off the screen, though it held the whole screen before.
+TEST_F(X11DesktopTest, CaptureIntoReusesTheFrameAndMatchesAFreshCapture) {
+    TestWindowProcess::Ready a;
+    auto pa = Start("Velloway frame", "VwTestA", "200x100+40+40", kQuadrants, &a);
+    ASSERT_TRUE(desktop->BringToFront(a.id));
+    ASSERT_TRUE(WaitForPixel(Point{a.x, a.y}, kRed));
+
+    const Rect client{a.x, a.y, a.x + a.width - 1, a.y + a.height - 1};
+    const Rect regions[] = {client, Rect{-5, -7, a.x + 4, a.y + 4}, Rect{1270, 1020, 1289, 1029},
+                            Rect{2000, 0, 2009, 9}, client};
+    for (const bool getImage : {false, true}) {
+        desktop->ForceGetImage(getImage);
+        Bitmap frame;
+        ASSERT_TRUE(desktop->CaptureScreenInto(Rect{0, 0, 1279, 1023}, &frame));
+        const uint8_t* storage = frame.Row(0);
+        for (const Rect& region : regions) {
+            SCOPED_TRACE(::testing::Message() << (getImage ? "XGetImage " : "XShm ") << region.left
+                                              << "," << region.top);
+            ASSERT_TRUE(desktop->CaptureScreenInto(region, &frame));
+            EXPECT_EQ(frame.Row(0), storage);
+            EXPECT_EQ(frame, desktop->CaptureScreen(region));
+        }
+        EXPECT_EQ(frame.At(0, 0), kRed);
+    }
+    desktop->ForceGetImage(false);
+}
+
 TEST_F(X11DesktopTest, BringsAWindowToTheFrontAndSeesItMinimised) {
     TestWindowProcess::Ready a, b;
     auto pa = Start("Velloway back", "VwTestA", "300x200+100+100", kQuadrants, &a);
