@@ -119,5 +119,58 @@ TEST_F(ImageMatcherTest, CountsColoursOnlyInsideTheSnapshot) {
     EXPECT_EQ(matcher.CountColour(window, kWhite, {398, 298, 500, 500}, 0), 4);
 }
 
+// A snapshot of part of the window: coordinates stay window coordinates, and what lies outside
+// the part behaves as what lies outside the window (no match, not counted, black).
+TEST_F(ImageMatcherTest, APartSnapshotKeepsWindowCoordinatesAndNothingOutsideIt) {
+    const Rect part{190, 90, 260, 140};  // around the upper copy only
+    matcher.TakeWindowSnapshot(window, part);
+    EXPECT_EQ(matcher.Snapshot().Width(), 71);
+    EXPECT_EQ(matcher.Snapshot().Height(), 51);
+    EXPECT_EQ(matcher.SnapshotOrigin(), (Point{190, 90}));
+
+    Point p;
+    ASSERT_TRUE(matcher.FindTemplate(window, 10, {0, 0, 399, 299}, &p));
+    EXPECT_EQ(p, (Point{204, 103}));
+    EXPECT_FALSE(matcher.FindTemplate(window, 10, {10, 120, 150, 200}, &p));  // the lower copy
+    EXPECT_FALSE(matcher.FindTemplate(window, 10, {195, 95, 205, 105}, &p));  // cut by the part
+
+    EXPECT_EQ(matcher.CountColour(window, kWhite, {180, 80, 199, 99}, 0), 100);  // 10 x 10 inside
+    EXPECT_EQ(matcher.CountColour(window, 0, {0, 0, 189, 89}, 0), 0);
+
+    const Bitmap around = matcher.CaptureRegion(window, {185, 85, 214, 114});
+    EXPECT_EQ(around, matcher.Snapshot().Crop({-5, -5, 24, 24}));
+    EXPECT_EQ(around.At(4, 10), 0u);  // left of the part: black
+    EXPECT_EQ(around.At(5, 10), kWhite);
+    EXPECT_EQ(around.Crop({15, 15, 23, 21}), templates.Load(10).value());
+
+    // A part reaching past the window is cut to it; one wholly outside leaves nothing.
+    matcher.TakeWindowSnapshot(window, {380, 280, 900, 900});
+    EXPECT_EQ(matcher.Snapshot().Width(), 21);
+    EXPECT_EQ(matcher.Snapshot().Height(), 21);
+    matcher.TakeWindowSnapshot(window, {600, 0, 700, 100});
+    EXPECT_TRUE(matcher.Snapshot().Empty());
+    EXPECT_FALSE(matcher.FindTemplate(window, 10, {0, 0, 399, 299}, &p));
+    EXPECT_EQ(matcher.CaptureRegion(window, {0, 0, 3, 3}), Bitmap(4, 4, 0));
+}
+
+// The snapshot and the regions captured into kept bitmaps reuse their storage.
+TEST_F(ImageMatcherTest, FramesAreReusedFromTickToTick) {
+    const uint8_t* snapshot = matcher.Snapshot().Row(0);
+    matcher.TakeWindowSnapshot(window);
+    EXPECT_EQ(matcher.Snapshot().Row(0), snapshot);
+    matcher.TakeWindowSnapshot(window, {190, 90, 260, 140});
+    EXPECT_EQ(matcher.Snapshot().Row(0), snapshot);
+
+    matcher.TakeWindowSnapshot(window);
+    Bitmap kept;
+    matcher.CaptureRegionInto(window, {198, 98, 210, 110}, &kept);
+    const uint8_t* storage = kept.Row(0);
+    matcher.CaptureRegionInto(window, {-3, -3, 6, 6}, &kept);  // smaller, partly outside
+    EXPECT_EQ(kept.Row(0), storage);
+    EXPECT_EQ(kept, matcher.CaptureRegion(window, {-3, -3, 6, 6}));
+    EXPECT_EQ(kept.At(2, 2), 0u);
+    EXPECT_EQ(kept.At(3, 3), kWhite);
+}
+
 }  // namespace
 }  // namespace vw::desktop
