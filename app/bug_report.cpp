@@ -111,7 +111,9 @@ std::string FormatSettings(const settings::Settings& s) {
         << "highestrank=" << s.highestrank << '\n'
         << "useall=" << s.useall << '\n'
         << "lines=" << s.lines << '\n'
-        << "betper=" << s.betper << '\n';
+        << "betper=" << s.betper << '\n'
+        << "paytable=" << s.paytable << '\n'
+        << "strategy=" << s.strategy << '\n';
     return out.str();
 }
 

@@ -50,9 +50,9 @@ TEST_F(BugReportTest, SavesTheTextAndThePictureUnderAFreshName) {
     const std::string text = Read(first->text);
     for (const std::string& part :
          {std::string("Auto-play stopped by itself.\n"), std::string("Velloway 1.1"),
-          std::string("betper=4\n"), std::string("monitoring: X" + std::string(25, '.')),
-          std::string("playing: (none yet)"), std::string("Brennick.ini"),
-          first->picture.filename().string() + " (5 x 2 pixels)"}) {
+          std::string("betper=4\n"), std::string("paytable=250,50,25,9,6,4,3,2,1\nstrategy=0\n"),
+          std::string("monitoring: X" + std::string(25, '.')), std::string("playing: (none yet)"),
+          std::string("Brennick.ini"), first->picture.filename().string() + " (5 x 2 pixels)"}) {
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
     }
     const image::BmpReadResult picture = image::ReadBmpFile(first->picture);
