@@ -35,24 +35,36 @@ std::string WindowClass(platform::Desktop& desktop, WindowId w) {
     return Cut(desktop.ClassName(w), kClassChars);
 }
 
-bool IsCandidateWindow(platform::Desktop& desktop, WindowId w) {
-    if (!desktop.IsVisible(w) || desktop.IsMinimised(w))
-        return false;
+WindowRefusal CandidateRefusal(platform::Desktop& desktop, WindowId w,
+                               std::string_view* ignoredPart) {
+    if (!desktop.IsVisible(w))
+        return WindowRefusal::Hidden;
+    if (desktop.IsMinimised(w))
+        return WindowRefusal::Minimised;
     const std::string title = WindowTitle(desktop, w);
     if (title.empty())
-        return false;
+        return WindowRefusal::NoTitle;
     const std::string cls = WindowClass(desktop, w);
     for (std::string_view part : kIgnoredClassParts) {
-        if (Contains(cls, part, true))
-            return false;
+        if (Contains(cls, part, true)) {
+            if (ignoredPart != nullptr)
+                *ignoredPart = part;
+            return WindowRefusal::IgnoredClass;
+        }
     }
     if (Contains(title, "Microsoft Store", true))
-        return false;
+        return WindowRefusal::StoreTitle;
     Rect r;
     if (!desktop.WindowRect(w, &r))
-        return false;
-    return static_cast<int64_t>(r.right) - r.left > 450 &&
-           static_cast<int64_t>(r.bottom) - r.top > 400;
+        return WindowRefusal::Gone;
+    if (static_cast<int64_t>(r.right) - r.left > 450 &&
+        static_cast<int64_t>(r.bottom) - r.top > 400)
+        return WindowRefusal::None;
+    return WindowRefusal::TooSmall;
+}
+
+bool IsCandidateWindow(platform::Desktop& desktop, WindowId w) {
+    return CandidateRefusal(desktop, w) == WindowRefusal::None;
 }
 
 size_t EnumCandidateWindows(platform::Desktop& desktop, std::vector<WindowId>& list) {

@@ -73,6 +73,23 @@ inline constexpr std::string_view kEdgeFrameClass = "ApplicationFrameWindow";
 std::string WindowTitle(platform::Desktop& desktop, WindowId w);
 std::string WindowClass(platform::Desktop& desktop, WindowId w);
 
+// Why a top-level window cannot show the game, by the first rule it fails; None for a
+// candidate.
+enum class WindowRefusal {
+    None,
+    Hidden,
+    Minimised,
+    NoTitle,
+    IgnoredClass,  // its class name contains a part of kIgnoredClassParts
+    StoreTitle,    // "Microsoft Store" in the title
+    Gone,          // it went away while it was looked at
+    TooSmall,      // not larger than 450 by 400 pixels
+};
+// The rules of IsCandidateWindow in their order; `ignoredPart`, when given, receives the part
+// of the class name that refused it.
+WindowRefusal CandidateRefusal(platform::Desktop& desktop, WindowId w,
+                               std::string_view* ignoredPart = nullptr);
+
 // A top-level window that may show the game: visible and not minimised, with a title, a
 // class name free of every ignored part, no "Microsoft Store" in the title, and larger
 // than 450 by 400 pixels.

@@ -1,0 +1,237 @@
+// The diagnosis on the simulated desktop: each reason the game is not found gives its own
+// guess, the windows are listed with why each was refused, and the text says it all.
+#include "desktop/diagnosis.h"
+
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "calibration/origin_finder.h"
+#include "desktop/anchors.h"
+#include "desktop/program_templates.h"
+#include "platform/sim/picture_source.h"
+#include "platform/sim/sim_desktop.h"
+#include "platform/sim/virtual_clock.h"
+#include "table/practice_table.h"
+#include "table/sim_source.h"
+#include "table/style.h"
+
+namespace vw::desktop {
+namespace {
+
+using platform::sim::WindowSpec;
+
+// The browser window of velloway-sim's world: the page puts the game area at window pixels
+// (120, 196) to (919, 795).
+constexpr Rect kBrowserRect{40, 30, 1140, 930};
+
+struct Desk {
+    platform::sim::VirtualClock clock{1000};
+    platform::sim::SimDesktop desktop{{1280, 1024}, &clock};
+    ProgramTemplateSource templates{""};
+    std::unique_ptr<table::PracticeTable> table;
+
+    WindowId Browser(table::PageOptions page = {}, Rect rect = kBrowserRect,
+                     std::shared_ptr<const table::TableStyle> style = nullptr) {
+        table::TableOptions options;
+        options.style = std::move(style);
+        table = std::make_unique<table::PracticeTable>(options, page, nullptr);
+        WindowSpec spec;
+        spec.title = "Payday Poker - Pogo Games";
+        spec.className = "Navigator";
+        spec.rect = rect;
+        spec.content = std::make_shared<table::TableContentSource>(*table);
+        return desktop.AddWindow(std::move(spec));
+    }
+    WindowId Plain(const std::string& title, const std::string& cls, Rect rect) {
+        WindowSpec spec;
+        spec.title = title;
+        spec.className = cls;
+        spec.rect = rect;
+        spec.content =
+            std::make_shared<platform::sim::PictureSource>(Bitmap(), MakeColour(240, 240, 240));
+        return desktop.AddWindow(std::move(spec));
+    }
+    Diagnosis Run() {
+        DiagnosisOptions options;
+        // A game area of the known size, told by its edges whatever its artwork.
+        options.showsGameArea = [](const Bitmap& window) {
+            std::string error;
+            return calibration::FindGameCorner(window, {0, 0}, &error).has_value();
+        };
+        return Diagnose(desktop, clock, templates, options);
+    }
+};
+
+std::shared_ptr<const table::TableStyle> Anglo() {
+    std::string error;
+    auto style = table::LoadTableStyle({"anglo", "", ""}, &error);
+    EXPECT_TRUE(style) << error;
+    return style;
+}
+
+struct GuessCase {
+    const char* what;
+    void (*arrange)(Desk&);
+    Guess guess;
+    const char* saying;  // a part of the finding or the advice
+};
+
+class DiagnosisGuess : public ::testing::TestWithParam<GuessCase> {};
+
+const GuessCase kCases[] = {
+    {"found", [](Desk& d) { d.Browser(); }, Guess::Found, "The game is found"},
+    {"no browser",
+     [](Desk& d) {
+         d.Plain("Clock", "XClock", {0, 0, 200, 200});
+     },
+     Guess::NoBrowser, "Open the game in a web browser"},
+    {"browser without the game",
+     [](Desk& d) {
+         d.Plain("News - Chromium", "chromium", {0, 0, 1100, 900});
+     },
+     Guess::BrowserWithoutGame, "Open the game's page"},
+    {"page zoomed",
+     [](Desk& d) {
+         table::PageOptions page;
+         page.zoomPercent = 110;
+         page.gamePosition = {20, 20};
+         d.Browser(page);
+     },
+     Guess::PageZoomed, "Ctrl+0"},
+    {"scale outside the range tried",
+     [](Desk& d) {
+         d.desktop.SetDotsPerInch({288, 288});
+         table::PageOptions page;
+         page.zoomPercent = 300;
+         page.gamePosition = {0, 0};
+         d.Browser(page, {0, 0, 1280, 1024});
+     },
+     Guess::ScaleOutOfRange, "outside the scales tried"},
+    {"unknown artwork", [](Desk& d) { d.Browser({}, kBrowserRect, Anglo()); },
+     Guess::UnknownArtwork, "Calibrate game..."},
+    {"covered",
+     [](Desk& d) {
+         d.Browser();
+         d.Plain("Notes", "gedit", {100, 100, 1200, 900});
+     },
+     Guess::Covered, "Bring the browser window with the game to the front"},
+    {"minimised",
+     [](Desk& d) {
+         const WindowId w = d.Browser();
+         d.desktop.SetMinimised(w, true);
+     },
+     Guess::Minimised, "Restore"},
+    {"partly visible",
+     [](Desk& d) {
+         d.Browser({}, {40, 30, 1140, 767});
+     },
+     Guess::PartlyVisible, "its bottom 59 pixels"},
+    {"off the bottom of the screen",
+     [](Desk& d) {
+         d.Browser({}, {40, 300, 1140, 1200});
+     },
+     Guess::PartlyVisible, "full screen"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, DiagnosisGuess, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<GuessCase>& param) {
+                             std::string name;
+                             for (const char* c = param.param.what; *c != '\0'; ++c)
+                                 name += std::isalnum(static_cast<unsigned char>(*c)) ? *c : '_';
+                             return name;
+                         });
+
+TEST_P(DiagnosisGuess, NamesTheCauseAndWhatToDo) {
+    Desk d;
+    GetParam().arrange(d);
+    const Diagnosis diagnosis = d.Run();
+    const std::string text = DiagnosisText(diagnosis);
+    EXPECT_EQ(diagnosis.guess, GetParam().guess) << text;
+    EXPECT_NE(text.find(GetParam().saying), std::string::npos) << text;
+    EXPECT_EQ(GameUsable(diagnosis), GetParam().guess == Guess::Found) << text;
+}
+
+TEST(Diagnosis, ListsEveryWindowWithWhyItWasRefused) {
+    Desk d;
+    const WindowId browser = d.Browser();
+    // Away from the game's anchor, which they would cover.
+    d.Plain("", "Navigator", {0, 960, 300, 1024});
+    d.Plain("Small", "Navigator", {1150, 0, 1270, 600});
+    d.Plain("Tray", "Shell_TrayWnd", {0, 990, 1280, 1024});
+    const WindowId own = d.Plain("Velloway", "velloway", {1000, 500, 1233, 887});
+    DiagnosisOptions options;
+    options.ownWindow = own;
+    const Diagnosis diagnosis = Diagnose(d.desktop, d.clock, d.templates, options);
+    ASSERT_EQ(diagnosis.windows.size(), 5u);
+    EXPECT_TRUE(diagnosis.windows[0].ownWindow);
+    EXPECT_EQ(diagnosis.windows[1].refusal, WindowRefusal::IgnoredClass);
+    EXPECT_EQ(diagnosis.windows[1].ignoredPart, "Shell_TrayWnd");
+    EXPECT_EQ(diagnosis.windows[2].refusal, WindowRefusal::TooSmall);
+    EXPECT_EQ(diagnosis.windows[3].refusal, WindowRefusal::NoTitle);
+    EXPECT_EQ(diagnosis.windows[4].id, browser);
+    EXPECT_TRUE(diagnosis.windows[4].watched) << DiagnosisText(diagnosis);
+    EXPECT_TRUE(diagnosis.found);
+    const std::string text = DiagnosisText(diagnosis);
+    for (const char* part : {"Velloway's own window", "contains \"Shell_TrayWnd\"",
+                             "too small: 120 x 600", "no title", "watched", "built in"}) {
+        EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
+    }
+}
+
+TEST(Diagnosis, ScoresEveryAnchorAtEveryScaleAndKeepsTheNearestPicture) {
+    Desk d;
+    d.Browser();
+    const Diagnosis diagnosis = d.Run();
+    ASSERT_TRUE(diagnosis.found);
+    // The welcome screen shows: 994 fits exactly at 100 %, and the game area is wholly visible.
+    ASSERT_GE(diagnosis.nearest, 0);
+    const AnchorTry& nearest = diagnosis.anchors[static_cast<size_t>(diagnosis.nearest)];
+    EXPECT_EQ(nearest.templateId, 994);
+    EXPECT_EQ(nearest.scale, 1.0);
+    EXPECT_EQ(nearest.difference, 0);
+    EXPECT_EQ(nearest.centre, diagnosis.origin);
+    EXPECT_EQ(diagnosis.nearestPlace.Width(), 3 * diagnosis.nearestTemplate.Width());
+    EXPECT_FALSE(diagnosis.cut.Any());
+    int32_t templates = 0;
+    for (const AnchorSpec& a : kAnchors)
+        templates += a.templateCount;
+    for (const double scale : kDiagnosisScales) {
+        int32_t tries = 0;
+        for (const AnchorTry& a : diagnosis.anchors)
+            tries += a.scale == scale ? 1 : 0;
+        EXPECT_EQ(tries, templates) << scale;  // every template of every anchor
+    }
+}
+
+TEST(TemplateSet, BuiltInUnlessTheFolderHoldsASetAndItsManifestIsShown) {
+    const std::filesystem::path folder =
+        std::filesystem::path(::testing::TempDir()) / "diagnosis-set";
+    std::filesystem::remove_all(folder);
+    EXPECT_FALSE(DescribeTemplateSet(folder).UsesUserSet());
+    std::filesystem::create_directories(folder);
+    EXPECT_FALSE(DescribeTemplateSet(folder).UsesUserSet());
+    {
+        std::ofstream(folder / "manifest.txt") << "date 2026-12-01\nlook anglo\nscale 1\n";
+        std::ofstream(folder / "994.bmp") << "not a picture";
+        std::ofstream(folder / "notes.txt") << "not a set file";
+    }
+    const TemplateSetInfo info = DescribeTemplateSet(folder);
+    EXPECT_TRUE(info.UsesUserSet());
+    EXPECT_EQ(info.files, (std::vector<std::string>{"994.bmp", "manifest.txt"}));
+    ASSERT_EQ(info.problems.size(), 1u);
+    EXPECT_EQ(info.problems[0].rfind("994.bmp: ", 0), 0u);
+    Diagnosis d;
+    d.templateSet = info;
+    const std::string text = DiagnosisText(d);
+    EXPECT_NE(text.find("look anglo"), std::string::npos) << text;
+    EXPECT_NE(text.find("not used: 994.bmp"), std::string::npos) << text;
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace vw::desktop
