@@ -91,11 +91,7 @@ void PrintBestHolds(const std::vector<card>& hand, const vw::engine::PayTable& p
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    const auto bestFlag = std::find(args.begin(), args.end(), "--best");
-    const bool best = bestFlag != args.end();
-    if (best) {
-        args.erase(bestFlag);
-    }
+    const bool best = std::erase(args, "--best") > 0;
     std::string error;
     const auto payOptions = vw::tools::TakePayOptions(args, false, error);
     if (!payOptions) {
