@@ -10,10 +10,12 @@
 // Bad input gets a one-line error on stderr and exit status 2; --help prints the usage.
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdio>
 #include <numeric>
 #include <sstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "engine/best_hold.h"
@@ -61,16 +63,14 @@ void PrintBestHolds(const std::vector<card>& hand, const vw::engine::PayTable& p
     const auto evaluation = vw::engine::BestHold(*tables, hand, pays);
     std::array<uint8_t, 32> order{};
     std::iota(order.begin(), order.end(), uint8_t{0});
-    auto before = [&](uint8_t a, uint8_t b) {
-        const double diff = evaluation.byMask[a].expectedPay - evaluation.byMask[b].expectedPay;
-        if (diff > vw::engine::kHoldTieTolerance || diff < -vw::engine::kHoldTieTolerance) {
-            return diff > 0;
-        }
-        const int heldA = std::popcount(unsigned{a});
-        const int heldB = std::popcount(unsigned{b});
-        return heldA != heldB ? heldA < heldB : a < b;
+    // Highest pay first (to 1e-9), then fewer cards, then the lower mask: a key, so the order
+    // is a strict one even for values that differ by less than the tolerance.
+    auto key = [&](uint8_t m) {
+        return std::tuple(
+            -std::llround(evaluation.byMask[m].expectedPay / vw::engine::kHoldTieTolerance),
+            std::popcount(unsigned{m}), m);
     };
-    std::stable_sort(order.begin(), order.end(), before);
+    std::sort(order.begin(), order.end(), [&](uint8_t a, uint8_t b) { return key(a) < key(b); });
     // The chosen hold leads even where tolerance makes the order above ambiguous.
     std::rotate(order.begin(), std::find(order.begin(), order.end(), evaluation.best.mask),
                 std::find(order.begin(), order.end(), evaluation.best.mask) + 1);
