@@ -143,6 +143,10 @@ std::string ComposeBugReport(const BugReport& report, int64_t calendarSeconds,
         out << pictureName << " (" << report.snapshot.Width() << " x " << report.snapshot.Height()
             << " pixels)\n";
     }
+    out << "\nDiagnosis:\n" << (report.diagnosis.empty() ? "(none taken)\n" : report.diagnosis);
+    if (!report.diagnosis.empty() && report.diagnosis.back() != '\n') {
+        out << '\n';
+    }
     return out.str();
 }
 

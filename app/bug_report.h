@@ -24,6 +24,8 @@ struct BugReport {
     std::vector<std::pair<std::string, std::string>> signatures;
     // The last snapshot of the game window; empty when none was taken.
     Bitmap snapshot;
+    // Why the game is or is not found, as Help > Diagnostics shows it; empty when not taken.
+    std::string diagnosis;
 };
 
 // The settings values as "Key=value" lines, in the order of the settings file.

@@ -22,6 +22,7 @@ inline constexpr int kCmdWebsite = CommandId(32775);
 inline constexpr int kCmdBugReport = CommandId(32777);
 inline constexpr int kCmdRooms = CommandId(32778);
 inline constexpr int kCmdInstructions = CommandId(32781);
+inline constexpr int kCmdDiagnostics = CommandId(32784);
 // Tray menu: Restore, Options, Exit (the toolkit's own exit command).
 inline constexpr int kCmdRestore = CommandId(32789);
 inline constexpr int kCmdTrayOptions = CommandId(32791);

@@ -22,6 +22,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             line.version = true;
         } else if (arg == "--help-page") {
             line.helpPage = true;
+        } else if (arg == "--diagnose") {
+            line.diagnose = true;
         } else if (arg == "--config") {
             if (i + 1 >= args.size() || args[i + 1].empty()) {
                 return fail("--config needs the path of a settings file");
@@ -51,8 +53,10 @@ std::string ConfigFileProblem(const CommandLine& line) {
 
 std::string Usage() {
     return "usage: velloway [--config FILE]\n"
-           "       velloway --version | --help-page | --help\n"
+           "       velloway --diagnose | --version | --help-page | --help\n"
            "  --config FILE  use FILE as the settings file instead of Brennick.ini\n"
+           "  --diagnose     print why the game is found or not, and what to do; exit status 0\n"
+           "                 when it is found and wholly visible, 1 when not\n"
            "  --version      print the program's version\n"
            "  --help-page    print where the help page that Help > Instructions opens is\n"
            "  --help         print this text\n"

@@ -1,4 +1,5 @@
-// The program's command line: velloway [--config FILE] [--help] [--version] [--help-page].
+// The program's command line: velloway [--config FILE] [--help] [--version] [--help-page]
+// [--diagnose].
 #pragma once
 
 #include <filesystem>
@@ -15,6 +16,9 @@ struct CommandLine {
     bool version = false;
     // Print where the help page that Help > Instructions opens is, and do nothing else.
     bool helpPage = false;
+    // Print why the game is or is not found, without opening a window, and exit with 0 when it
+    // is found and wholly visible, 1 when not.
+    bool diagnose = false;
 };
 
 // The options of the arguments (without the program name); nothing, with a sentence in

@@ -3,11 +3,13 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/application.h"
 #include "app/command_line.h"
+#include "app/diagnose_command.h"
 #include "app/program_paths.h"
 #include "platform/paths.h"
 #include "platform/select.h"
@@ -50,8 +52,17 @@ int main(int argc, char** argv) {
 
     auto backend = platform::CreatePlatform(&error);
     if (!backend) {
+        if (line->diagnose) {
+            std::fprintf(stderr, "velloway: %s\n", error.c_str());
+            return 1;
+        }
         app::ReportStartupError(argc, argv, error);
         return 1;
+    }
+    if (line->diagnose) {
+        // No window and no toolkit: the diagnosis only looks at the desktop.
+        return app::RunDiagnoseCommand(*backend->desktop, *backend->clock,
+                                       app::UserTemplateFolder(), std::cout);
     }
     wxApp::SetInstance(new app::CBaseTemplateApp(std::move(*backend), *line));
     return wxEntry(argc, argv);

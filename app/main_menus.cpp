@@ -20,6 +20,7 @@ wxMenuBar* CreateMainMenuBar() {
     help->Append(kCmdWebsite, "Website");
     help->Append(kCmdInstructions, "Instructions");
     help->AppendSeparator();
+    help->Append(kCmdDiagnostics, "Diagnostics");
     help->Append(kCmdBugReport, "&Submit a bug report");
 
     auto* bar = new wxMenuBar;

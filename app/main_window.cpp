@@ -228,6 +228,9 @@ void CBaseTemplateDlg::OnClose(wxCloseEvent&) {
     if (calibration_) {
         calibration_->Destroy();
     }
+    if (diagnostics_) {
+        diagnostics_->Destroy();
+    }
     // Stops a ticker download still running and ends its worker.
     ticker_.reset();
     Destroy();

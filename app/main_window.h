@@ -22,6 +22,7 @@
 
 #include "app/bug_report_dialog.h"
 #include "app/calibration/calibration_window.h"
+#include "app/diagnostics_window.h"
 #include "app/dpi_layout.h"
 #include "app/main_window_parts.h"
 #include "app/options/run_program_options.h"
@@ -67,6 +68,8 @@ class CBaseTemplateDlg : public ui::CSkinDialog {
     // Opens the calibration window (or brings the open one to the front); a set it saves goes
     // to the user template folder.
     void ShowCalibration();
+    // Opens Help > Diagnostics (or brings the open one to the front), diagnosed afresh.
+    void ShowDiagnostics();
 
     // --- the tray ---------------------------------------------------------------------------
     // Hides the window behind the tray icon. Without a system tray to show the icon in, the
@@ -91,6 +94,7 @@ class CBaseTemplateDlg : public ui::CSkinDialog {
     CTrayIcon* TrayIcon() { return tray_; }
     CBugReportDlg* BugReportWindow() { return bugReport_.get(); }
     CCalibrationWnd* CalibrationWindow() { return calibration_.get(); }
+    CDiagnosticsWnd* DiagnosticsWindow() { return diagnostics_.get(); }
     const ticker::StatusBarTicker* Ticker() const { return ticker_.get(); }
     // Replaces how the options dialog is run (the tests do).
     using OptionsRunner = std::function<settings::options::ProgramOptionsResult(wxWindow*)>;
@@ -138,6 +142,7 @@ class CBaseTemplateDlg : public ui::CSkinDialog {
     std::unique_ptr<ticker::StatusBarTicker> ticker_;
     wxWeakRef<CBugReportDlg> bugReport_;
     wxWeakRef<CCalibrationWnd> calibration_;
+    wxWeakRef<CDiagnosticsWnd> diagnostics_;
     wxIcon appIcon_;
     settings::options::OptionsIcons optionsIcons_;
     OptionsRunner runOptions_;

@@ -4,6 +4,7 @@
 
 #include "app/about_box.h"
 #include "app/command_ids.h"
+#include "app/diagnose_command.h"
 #include "app/main_window.h"
 #include "app/program_info.h"
 #include "app/program_paths.h"
@@ -19,6 +20,7 @@ void CBaseTemplateDlg::BindCommands() {
     command(kCmdProgramOptions, &CBaseTemplateDlg::ShowOptions);
     command(kCmdTrayOptions, &CBaseTemplateDlg::ShowOptions);
     command(kCmdCalibrate, &CBaseTemplateDlg::ShowCalibration);
+    command(kCmdDiagnostics, &CBaseTemplateDlg::ShowDiagnostics);
     command(kCmdRequestFeature, &CBaseTemplateDlg::RequestAFeature);
     command(kCmdRooms, &CBaseTemplateDlg::OpenGamePage);
     command(kCmdAbout, &CBaseTemplateDlg::ShowAbout);
@@ -122,6 +124,8 @@ void CBaseTemplateDlg::SubmitBugReport() {
         if (parts_.lastSnapshot) {
             report.snapshot = parts_.lastSnapshot();
         }
+        report.diagnosis = desktop::DiagnosisText(
+            DiagnoseDesktop(parts_.desktop, parts_.clock, UserTemplateFolder(), mainWindowHandle_));
         return report;
     };
     bugReport_ = new CBugReportDlg(this, makeReport, parts_.bugReportFolder,
@@ -144,6 +148,20 @@ void CBaseTemplateDlg::ShowCalibration() {
                                       .now = [this] { return parts_.clock.CalendarSeconds(); },
                                   });
     calibration_->Show();
+}
+
+void CBaseTemplateDlg::ShowDiagnostics() {
+    if (diagnostics_) {
+        diagnostics_->Rediagnose();
+        diagnostics_->Show();
+        diagnostics_->Raise();
+        return;
+    }
+    diagnostics_ = new CDiagnosticsWnd(this, [this] {
+        return DiagnoseDesktop(parts_.desktop, parts_.clock, UserTemplateFolder(),
+                               mainWindowHandle_);
+    });
+    diagnostics_->Show();
 }
 
 }  // namespace vw::app

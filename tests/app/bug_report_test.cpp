@@ -25,6 +25,7 @@ class BugReportTest : public ::testing::Test {
         report.signatures = {{"monitoring", "X" + std::string(25, '.')}, {"playing", ""}};
         report.snapshot = Bitmap(5, 2, MakeColour(1, 2, 3));
         report.snapshot.Set(4, 1, MakeColour(200, 100, 50));
+        report.diagnosis = "Velloway diagnosis\nFinding: No window that could show the game.";
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
 
@@ -52,7 +53,9 @@ TEST_F(BugReportTest, SavesTheTextAndThePictureUnderAFreshName) {
          {std::string("Auto-play stopped by itself.\n"), std::string("Velloway 1.1"),
           std::string("betper=4\n"), std::string("paytable=250,50,25,9,6,4,3,2,1\nstrategy=0\n"),
           std::string("monitoring: X" + std::string(25, '.')), std::string("playing: (none yet)"),
-          std::string("Brennick.ini"), first->picture.filename().string() + " (5 x 2 pixels)"}) {
+          std::string("Brennick.ini"), first->picture.filename().string() + " (5 x 2 pixels)",
+          std::string("Diagnosis:\nVelloway diagnosis\nFinding: No window that could show the "
+                      "game.\n")}) {
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
     }
     const image::BmpReadResult picture = image::ReadBmpFile(first->picture);

@@ -220,5 +220,24 @@ TEST_F(MainWindowTest, CalibrateGameOpensOneCalibrationWindowOverTheScreensWindo
     EXPECT_EQ(calibration->StatusText(), kNoGameWindowText);
 }
 
+TEST_F(MainWindowTest, DiagnosticsOpensOneWindowWithTheDiagnosis) {
+    CBaseTemplateDlg& w = Open();
+    wxMenu* help = w.GetMenuBar()->GetMenu(2);
+    ASSERT_NE(help->FindItem(kCmdDiagnostics), nullptr);
+    EXPECT_EQ(help->FindItem(kCmdDiagnostics)->GetItemLabelText(), "Diagnostics");
+
+    SendCommand(w, kCmdDiagnostics);
+    CDiagnosticsWnd* diagnostics = w.DiagnosticsWindow();
+    ASSERT_NE(diagnostics, nullptr);
+    EXPECT_TRUE(diagnostics->IsShown());
+    // The test's display shows no game; the program's own window is never taken for it.
+    const std::string text = diagnostics->ShownText().utf8_string();
+    EXPECT_NE(text.find("Velloway diagnosis"), std::string::npos) << text;
+    EXPECT_NE(text.find("Result: the game cannot be played"), std::string::npos) << text;
+    EXPECT_NE(text.find("Velloway's own window"), std::string::npos) << text;
+    SendCommand(w, kCmdDiagnostics);
+    EXPECT_EQ(w.DiagnosticsWindow(), diagnostics);  // the open one, diagnosed again
+}
+
 }  // namespace
 }  // namespace vw::app::testing

@@ -1,0 +1,32 @@
+#include "app/diagnose_command.h"
+
+#include <ostream>
+#include <string>
+
+#include "calibration/origin_finder.h"
+#include "desktop/program_templates.h"
+
+namespace vw::app {
+
+desktop::Diagnosis DiagnoseDesktop(platform::Desktop& desktop, platform::Clock& clock,
+                                   const std::filesystem::path& templateFolder,
+                                   WindowId ownWindow) {
+    desktop::ProgramTemplateSource templates(templateFolder);
+    desktop::DiagnosisOptions options;
+    options.ownWindow = ownWindow;
+    options.templateSet = desktop::DescribeTemplateSet(templateFolder);
+    options.showsGameArea = [](const Bitmap& window) {
+        std::string unused;
+        return calibration::FindGameCorner(window, Point{0, 0}, &unused).has_value();
+    };
+    return desktop::Diagnose(desktop, clock, templates, options);
+}
+
+int RunDiagnoseCommand(platform::Desktop& desktop, platform::Clock& clock,
+                       const std::filesystem::path& templateFolder, std::ostream& out) {
+    const desktop::Diagnosis d = DiagnoseDesktop(desktop, clock, templateFolder);
+    out << desktop::DiagnosisText(d);
+    return desktop::GameUsable(d) ? 0 : 1;
+}
+
+}  // namespace vw::app

@@ -1,0 +1,25 @@
+// What `velloway --diagnose` and Help > Diagnostics run: the desktop's diagnosis with the
+// program's own templates (the user template folder first), the game area told by its edges
+// as calibration finds it, and the program's own window left out.
+#pragma once
+
+#include <filesystem>
+#include <iosfwd>
+
+#include "core/geometry.h"
+#include "desktop/diagnosis.h"
+#include "platform/clock.h"
+#include "platform/desktop.h"
+
+namespace vw::app {
+
+desktop::Diagnosis DiagnoseDesktop(platform::Desktop& desktop, platform::Clock& clock,
+                                   const std::filesystem::path& templateFolder,
+                                   WindowId ownWindow = kNoWindow);
+
+// --diagnose: prints the diagnosis and answers the exit status, 0 when the game is found and
+// wholly visible, 1 otherwise.
+int RunDiagnoseCommand(platform::Desktop& desktop, platform::Clock& clock,
+                       const std::filesystem::path& templateFolder, std::ostream& out);
+
+}  // namespace vw::app
