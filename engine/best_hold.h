@@ -1,18 +1,17 @@
 // The best hold: the exact expected pay of each of the 32 holds of a dealt hand.
 //
 // BuildBestHoldTables counts, once, for every set S of up to four of the 52 cards, how many of
-// the five-card hands that contain S end as each final-hand kind, and for every five-card hand
-// its kind. A hold S with discards D = hand \ S then reaches exactly the final hands that
-// contain S and none of D, and by inclusion-exclusion their counts are
-//     sum over T subset of D of (-1)^|T| N(S u T),
-// with at most 32 look-ups per hold. Every draw comes from the 47 unseen cards, so the counts
-// are divided by C(47, 5 - |S|).
-//
-// The only set of five is the dealt hand itself, whose kind is worked out directly.
+// the five-card hands that contain S end as each final-hand kind: N(S). A hold S with discards
+// D = hand \ S reaches exactly the final hands that contain S and none of D, and by
+// inclusion-exclusion their counts are
+//     sum over T subset of D of (-1)^|T| N(S u T).
+// All 32 holds need only the N of the hand's 31 subsets of up to four cards (read once) and
+// of the hand itself (its own kind, worked out directly), combined one card at a time. Every
+// draw comes from the 47 unseen cards, so the counts are divided by C(47, 5 - |S|).
 //
 // Memory: the tables hold 10 counts of 4 bytes for each of the 294,204 sets of up to four
 // cards (1 + 52 + 1,326 + 22,100 + 270,725): 11.8 MB. Building them takes well under two
-// seconds; BestHold then needs no allocation and a few microseconds per hand.
+// seconds (about 0.6 s here); BestHold then needs no allocation and about a microsecond a hand.
 #pragma once
 
 #include <array>
