@@ -20,6 +20,18 @@ TEST(ElapsedText, ShowsTheSpanAsTimeOfDay) {
     }
 }
 
+// Both texts fit the state slot, which is too narrow for them together; each shows 2 s.
+TEST(NotWhollyVisibleText, TheStateAndWhatToDoTakeTurns) {
+    EXPECT_EQ(NotWhollyVisibleText(0), kTextNotWhollyVisible);
+    EXPECT_EQ(NotWhollyVisibleText(1999), kTextNotWhollyVisible);
+    EXPECT_EQ(NotWhollyVisibleText(2000), kTextNotWhollyVisibleAdvice);
+    EXPECT_EQ(NotWhollyVisibleText(3999), kTextNotWhollyVisibleAdvice);
+    EXPECT_EQ(NotWhollyVisibleText(4000), kTextNotWhollyVisible);
+    // The longest of the program's state texts, "Searching for game area", is as long.
+    EXPECT_LE(kTextNotWhollyVisible.size(), kTextSearchingArea.size());
+    EXPECT_LE(kTextNotWhollyVisibleAdvice.size(), kTextSearchingArea.size() + 1);
+}
+
 TEST(CounterTexts, FormatLikePrintf) {
     EXPECT_EQ(SpinsText(0), "Spins: 0");
     EXPECT_EQ(WinsText(12), "Wins: 12");
