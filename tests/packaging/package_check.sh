@@ -38,7 +38,7 @@ echo "== unpacked into $root"
 dpkg -x "$deb" "$root"
 desktop-file-validate "$root/usr/share/applications/velloway.desktop" ||
     fail "desktop-file-validate refused the desktop entry"
-programs=(velloway velloway-table velloway-hold velloway-calibrate)
+programs=(velloway velloway-table velloway-hold velloway-analyze velloway-calibrate)
 for program in "${programs[@]}"; do
     [ -x "$root/usr/bin/$program" ] || fail "usr/bin/$program is missing"
     [ -f "$root/usr/share/man/man1/$program.1.gz" ] || fail "no manual page for $program"
