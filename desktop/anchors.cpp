@@ -1,5 +1,7 @@
 #include "desktop/anchors.h"
 
+#include <algorithm>
+
 namespace vw::desktop {
 
 Rect SearchArea(int32_t phase, int32_t width, int32_t height, Point anchor) {
@@ -22,6 +24,15 @@ Rect SearchArea(int32_t phase, int32_t width, int32_t height, Point anchor) {
             return {anchor.x - kTrackingMargin, anchor.y - kTrackingMargin,
                     anchor.x + kTrackingMargin, anchor.y + kTrackingMargin};
     }
+}
+
+Rect TrackedCaptureArea(Point anchor, const Rect& reach) {
+    const Rect& c = kPlayAgainCheckReach;
+    const Rect around{std::min({reach.left, c.left, 0}), std::min({reach.top, c.top, 0}),
+                      std::max({reach.right, c.right, 0}), std::max({reach.bottom, c.bottom, 0})};
+    return Rect{anchor.x + around.left - kTrackingMargin, anchor.y + around.top - kTrackingMargin,
+                anchor.x + around.right + kTrackingMargin,
+                anchor.y + around.bottom + kTrackingMargin};
 }
 
 bool PassesPlayAgainChecks(ImageMatcher& matcher, WindowId window, Point a) {

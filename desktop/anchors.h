@@ -100,4 +100,9 @@ inline constexpr Rect kPlayAgainCheckReach{20, -23, 140, 28};
 // How far from the last anchor the tracking square reaches (phase 7).
 inline constexpr int32_t kTrackingMargin = 25;
 
+// The part of the window a tracked step captures around the last anchor: the reader's reach
+// (relative to the origin), the anchor's play-again checks and the anchor itself, widened by
+// the tracking square's margin, since the origin moves at most that far between steps.
+Rect TrackedCaptureArea(Point anchor, const Rect& reach);
+
 }  // namespace vw::desktop
