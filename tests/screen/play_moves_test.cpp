@@ -36,10 +36,11 @@ class HookedPicture : public platform::sim::PictureSource {
 
 class PlayMovesTest : public testing::ScreenTest {
   protected:
+    // The welcome screen with the whole game area (800 x 600 around the origin) in the window.
     PlayMovesTest() {
-        Put(994, {500, 150});
+        Put(994, {400, 250});
         Show();
-        EXPECT_EQ(Locate(), 5);
+        EXPECT_EQ(Locate(), 1);  // in the top-left quarter
         model.autoPlayActive = true;
         world.desktop.SetCursor({3, 4});
         world.desktop.ClearLog();
@@ -127,7 +128,7 @@ TEST_F(PlayMovesTest, ClicksAroundTheTargetOnlyWhereTheScreenHasTargets) {
 // answer has not been drawn yet. It is once the screen reads differently, or after the time a
 // click may take to show.
 TEST_F(PlayMovesTest, AClickIsNotRepeatedUntilTheScreenHasAnsweredIt) {
-    Put(995, {700, 300});  // the start button, inside probe rectangle 1
+    Put(995, {600, 400});  // the start button, inside probe rectangle 1
     Show();
     const std::string withStart = screen.ReadScreen();
     ASSERT_EQ(withStart[1], 'X');
@@ -147,7 +148,7 @@ TEST_F(PlayMovesTest, AClickIsNotRepeatedUntilTheScreenHasAnsweredIt) {
 
     // The screen changed at once: the next click goes out without waiting.
     ClearPage();
-    Put(994, {500, 150});
+    Put(994, {400, 250});
     Show();
     EXPECT_NE(screen.ReadScreen(), withStart);
     EXPECT_TRUE(screen.PlayMoves({13}));
@@ -200,17 +201,32 @@ TEST_F(PlayMovesTest, AnotherWindowInFrontStopsTheRemainingCodes) {
     EXPECT_TRUE(world.desktop.Log().empty());
 }
 
-TEST_F(PlayMovesTest, RectanglesOutsideTheWindowAndUnknownCodesAreSkipped) {
-    // The game near the left edge: the lower-bet button's rectangle starts left of it.
-    ClearPage();
-    Put(994, {30, 150});
-    Show();
-    ASSERT_GT(Locate(), 0);
-    ASSERT_LT(screen.probeRect()[6].left, 0);
-    world.desktop.ClearLog();
-    EXPECT_TRUE(screen.PlayMoves({6, 30, -1, 1}));
+TEST_F(PlayMovesTest, UnknownCodesAreSkipped) {
+    EXPECT_TRUE(screen.PlayMoves({30, -1, 1}));
     ASSERT_EQ(Presses().size(), 1u);
     EXPECT_TRUE(Inside(Presses()[0], screen.probeRect()[1]));
+}
+
+// A game whose area reaches beyond the window shows something else there: nothing of it is
+// clicked, not even a rectangle that lies inside the window, until the whole game shows.
+TEST_F(PlayMovesTest, AGameCutOffByTheWindowGetsNoClick) {
+    ClearPage();
+    Put(994, {30, 150});  // the game area starts 220 pixels left of the window
+    Show();
+    ASSERT_GT(Locate(), 0);
+    EXPECT_FALSE(screen.IsGameWhollyVisible());
+    EXPECT_EQ(screen.gameCut().left, 220);
+    world.desktop.ClearLog();
+    EXPECT_TRUE(screen.PlayMoves({6, 1, 13}));
+    EXPECT_TRUE(Presses().empty());
+
+    ClearPage();
+    Put(994, {400, 250});
+    Show();
+    ASSERT_GT(Locate(), 0);
+    EXPECT_TRUE(screen.IsGameWhollyVisible());
+    EXPECT_TRUE(screen.PlayMoves({1}));
+    EXPECT_EQ(Presses().size(), 1u);
 }
 
 }  // namespace
