@@ -12,7 +12,11 @@ GameLocator::GameLocator(platform::Desktop& desktop, WindowChooser& windows, Ima
     : desktop_(desktop), windows_(windows), matcher_(matcher) {}
 
 bool GameLocator::FindGameWindow() {
-    area_.gameWindow = windows_.FindGameWindow(Point{area_.originX, area_.originY});
+    // The chooser looks at the window under the origin, in window pixels.
+    Point origin{area_.originX, area_.originY};
+    if ((origin.x != 0 || origin.y != 0) && !scale_.IsOne())
+        origin = scale_.WindowPixelOf(origin);
+    area_.gameWindow = windows_.FindGameWindow(origin);
     return area_.gameWindow != kNoWindow;
 }
 
@@ -23,18 +27,6 @@ bool GameLocator::AdoptWindow(const Rect& windowRect) {
 void GameLocator::SetTrackedReach(const Rect& reach) {
     hasReach_ = true;
     reach_ = reach;
-}
-
-Rect GameLocator::TrackedPart() const {
-    // The anchor's own square and play-again checks, and the reader's reach, all around an
-    // origin that may lie up to the square's margin away from the last one.
-    const Rect& c = kPlayAgainCheckReach;
-    const Rect around{std::min({reach_.left, c.left, 0}), std::min({reach_.top, c.top, 0}),
-                      std::max({reach_.right, c.right, 0}), std::max({reach_.bottom, c.bottom, 0})};
-    return Rect{anchorPoint_.x + around.left - kTrackingMargin,
-                anchorPoint_.y + around.top - kTrackingMargin,
-                anchorPoint_.x + around.right + kTrackingMargin,
-                anchorPoint_.y + around.bottom + kTrackingMargin};
 }
 
 void GameLocator::Lose() {
@@ -54,8 +46,12 @@ GameLocator::Outcome GameLocator::Step() {
         Lose();
         return {};
     }
-    if (AdoptWindow(windowRect))
+    if (AdoptWindow(windowRect)) {
         anchorKnown_ = false;
+        // A new window or a new size: the scale is looked for again, the kept one first.
+        scaleConfirmed_ = false;
+        missesAtScale_ = 0;
+    }
 
     searchPhase_ += 1;
     if (searchPhase_ >= kTrackingPhase)
@@ -63,13 +59,63 @@ GameLocator::Outcome GameLocator::Step() {
     if (anchorKnown_)
         searchPhase_ = kTrackingPhase;
 
+    matcher_.SetScale(scale_);
     if (anchorKnown_ && hasReach_)
-        matcher_.TakeWindowSnapshot(area_.gameWindow, TrackedPart());
+        matcher_.TakeWindowSnapshot(area_.gameWindow, TrackedCaptureArea(anchorPoint_, reach_));
     else
         matcher_.TakeWindowSnapshot(area_.gameWindow);
-    const Rect area = SearchArea(searchPhase_, windowRect.right - windowRect.left,
-                                 windowRect.bottom - windowRect.top, anchorPoint_);
+    const Rect area =
+        SearchArea(searchPhase_, scale_.GameWidth(windowRect.right - windowRect.left),
+                   scale_.GameHeight(windowRect.bottom - windowRect.top), anchorPoint_);
+    if (SearchAnchors(area)) {
+        if (!scaleConfirmed_)
+            return {ChooseScale(windowRect), true};
+        missesAtScale_ = 0;
+        return {true, true};
+    }
+    Lose();
+    missesAtScale_ += 1;
+    if ((!scaleConfirmed_ || missesAtScale_ >= kTrackingPhase - 1) && TryOtherScale(windowRect))
+        return {ChooseScale(windowRect), true};
+    return {};
+}
 
+bool GameLocator::SearchWholeWindow(const GameScale& scale, const Rect& windowRect,
+                                    int32_t* distance) {
+    matcher_.SetScale(scale);
+    matcher_.TakeWindowSnapshot(area_.gameWindow);
+    const Rect whole{0, 0, scale.GameWidth(windowRect.right - windowRect.left),
+                     scale.GameHeight(windowRect.bottom - windowRect.top)};
+    if (!SearchAnchors(whole))
+        return false;
+    *distance = matcher_.MatchDistance(lastAnchorId_, anchorPoint_);
+    return true;
+}
+
+bool GameLocator::ChooseScale(const Rect& windowRect) {
+    GameScale best;
+    int32_t bestDistance = 257;
+    for (const double factor : kCommonScales) {
+        const GameScale candidate = matcher_.FitScale(area_.gameWindow, factor);
+        int32_t distance = 0;
+        if (SearchWholeWindow(candidate, windowRect, &distance) && distance < bestDistance) {
+            bestDistance = distance;
+            best = candidate;
+        }
+    }
+    int32_t distance = 0;
+    if (bestDistance > 256 || !SearchWholeWindow(best, windowRect, &distance)) {
+        matcher_.SetScale(scale_);
+        Lose();
+        return false;
+    }
+    scale_ = best;
+    scaleConfirmed_ = true;
+    missesAtScale_ = 0;
+    return true;
+}
+
+bool GameLocator::SearchAnchors(const Rect& area) {
     for (const AnchorSpec& anchor : kAnchors) {
         ToleranceScope tolerance(matcher_, anchor.tolerance);
         for (int32_t i = 0; i < anchor.templateCount; ++i) {
@@ -82,15 +128,29 @@ GameLocator::Outcome GameLocator::Step() {
                 !PassesPlayAgainChecks(matcher_, area_.gameWindow, centre))
                 break;
             anchorPoint_ = centre;
+            lastAnchorId_ = anchor.templates[i];
             area_.originX = centre.x;
             area_.originY = centre.y;
             area_.screenType = anchor.screenType;
             anchorKnown_ = true;
-            return {true, true};
+            return true;
         }
     }
+    return false;
+}
+
+bool GameLocator::TryOtherScale(const Rect& windowRect) {
+    double factor = kCommonScales[nextScale_ % kCommonScales.size()];
+    if (factor == scale_.factor)
+        factor = kCommonScales[++nextScale_ % kCommonScales.size()];
+    ++nextScale_;
+    const GameScale candidate = matcher_.FitScale(area_.gameWindow, factor);
+    int32_t distance = 0;
+    if (SearchWholeWindow(candidate, windowRect, &distance))
+        return true;
+    matcher_.SetScale(scale_);
     Lose();
-    return {};
+    return false;
 }
 
 }  // namespace vw::desktop

@@ -2,12 +2,15 @@
 // then the anchor templates in order, searched in one part of the window per tick. The first
 // anchor found gives the game origin (its centre) and the screen type. While the game is
 // tracked only the square around last tick's anchor is searched; otherwise the six sub-areas
-// of the window take turns, one per tick.
+// of the window take turns, one per tick. On a scaled display every coordinate here is in game
+// pixels (see GameScale); while the game has not been found at the window's scale, each step
+// also tries the cascade over the whole window at one other common scale.
 #pragma once
 
 #include <cstdint>
 
 #include "core/geometry.h"
+#include "desktop/game_scale.h"
 #include "desktop/image_matcher.h"
 #include "desktop/window_chooser.h"
 #include "engine/signature.h"
@@ -53,11 +56,23 @@ class GameLocator {
     Point AnchorPoint() const { return anchorPoint_; }
     bool AnchorKnown() const { return anchorKnown_; }
     int32_t SearchPhase() const { return searchPhase_; }
+    // The display scale the window is read at, and whether the game has been found at it
+    // since the window was adopted or last changed size.
+    const GameScale& Scale() const { return scale_; }
+    bool ScaleConfirmed() const { return scaleConfirmed_; }
 
   private:
     void Lose();
-    // The part of the window a tracked step captures.
-    Rect TrackedPart() const;
+    // The anchor cascade in one area of the snapshot; a find sets the origin and screen.
+    bool SearchAnchors(const Rect& area);
+    // The cascade over the whole window at the next common scale after the one kept.
+    bool TryOtherScale(const Rect& windowRect);
+    // Once the game is first found in a window, the cascade over the whole window at every
+    // common scale: the scale whose anchor matches most closely is kept (a small anchor can
+    // pass its tolerance at a neighbouring scale too). True when the game is found.
+    bool ChooseScale(const Rect& windowRect);
+    // The cascade over the whole window at one scale; the anchor's distance when found.
+    bool SearchWholeWindow(const GameScale& scale, const Rect& windowRect, int32_t* distance);
 
     platform::Desktop& desktop_;
     WindowChooser& windows_;
@@ -68,6 +83,14 @@ class GameLocator {
     int32_t searchPhase_ = 0;
     bool hasReach_ = false;
     Rect reach_{};
+    // The window's scale: kept once the game is found at it, looked for again (one other
+    // scale a step, in turn) while the game has not been found at it since the window was
+    // adopted or resized, or has been missed for a whole round of the search areas.
+    GameScale scale_;
+    bool scaleConfirmed_ = false;
+    int32_t missesAtScale_ = 0;
+    size_t nextScale_ = 1;
+    int32_t lastAnchorId_ = 0;
 };
 
 }  // namespace vw::desktop

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <optional>
 
@@ -38,14 +40,48 @@ void ImageMatcher::TakeWindowSnapshot(WindowId window, const Rect& part) {
         windowSnapshot_.Reshape(0, 0);
         return;
     }
-    // The window's rectangle in window coordinates, right and bottom taken as inclusive.
-    const Rect captured = Overlap(Rect{0, 0, r.right - r.left, r.bottom - r.top}, part);
+    // The window's rectangle in window coordinates, right and bottom taken as inclusive; on a
+    // scaled display the game pixels that fit wholly in it.
+    Rect whole{0, 0, r.right - r.left, r.bottom - r.top};
+    if (!scale_.IsOne())
+        whole = Rect{0, 0, scale_.GameWidth(whole.right + 1) - 1,
+                     scale_.GameHeight(whole.bottom + 1) - 1};
+    const Rect captured = Overlap(whole, part);
     if (captured.right < captured.left || captured.bottom < captured.top) {
         windowSnapshot_.Reshape(0, 0);
         return;
     }
     snapshotOrigin_ = Point{captured.left, captured.top};
+    if (!scale_.IsOne()) {
+        CaptureScaled(r, captured);
+        return;
+    }
     desktop_.CaptureScreenInto(Shifted(captured, r.left, r.top), &windowSnapshot_);
+}
+
+void ImageMatcher::CaptureScaled(const Rect& windowRect, const Rect& captured) {
+    // The window pixels that the game pixels cover, whole or in part.
+    const double left = scale_.WindowX(captured.left), top = scale_.WindowY(captured.top);
+    const Rect pixels{static_cast<int32_t>(std::floor(left)), static_cast<int32_t>(std::floor(top)),
+                      static_cast<int32_t>(std::ceil(scale_.WindowX(captured.right + 1))) - 1,
+                      static_cast<int32_t>(std::ceil(scale_.WindowY(captured.bottom + 1))) - 1};
+    desktop_.CaptureScreenInto(Shifted(pixels, windowRect.left, windowRect.top), &scaledFrame_);
+    resampler_.ResampleByStep(image::PixelView::Of(scaledFrame_), scale_.factor, scale_.factor,
+                              left - pixels.left, top - pixels.top, &windowSnapshot_);
+    resampler_.UndoBilinear(&windowSnapshot_);
+}
+
+GameScale ImageMatcher::FitScale(WindowId window, double factor) {
+    GameScale fitted;
+    fitted.factor = factor;
+    Rect r;
+    if (factor == 1.0 || window == kNoWindow || !desktop_.WindowRect(window, &r))
+        return fitted;
+    desktop_.CaptureScreenInto(Rect{r.left, r.top, r.right, r.bottom}, &scaledFrame_);
+    const image::PixelView view = image::PixelView::Of(scaledFrame_);
+    fitted.startX = image::FindGridStart(view, factor, true);
+    fitted.startY = image::FindGridStart(view, factor, false);
+    return fitted;
 }
 
 bool ImageMatcher::IsRoot(WindowId window) {
@@ -138,6 +174,26 @@ bool ImageMatcher::FindTemplate(WindowId window, int32_t id, const Rect& region,
     Point origin;
     const image::PixelView view = SnapshotView(region, &origin);
     return SearchIn(view, origin, id, found);
+}
+
+int32_t ImageMatcher::MatchDistance(int32_t id, Point centre) {
+    const Bitmap& t = pictures_.count(id) ? pictures_[id] : LoadTemplate(id);
+    if (t.Empty())
+        return 256;
+    const Rect place{centre.x - t.Width() / 2, centre.y - t.Height() / 2,
+                     centre.x - t.Width() / 2 + t.Width() - 1,
+                     centre.y - t.Height() / 2 + t.Height() - 1};
+    const image::PixelView view = SnapshotView(place, nullptr);
+    if (view.width != t.Width() || view.height != t.Height())
+        return 256;
+    int32_t worst = 0;
+    for (int32_t y = 0; y < t.Height(); ++y) {
+        const uint8_t* a = view.Row(y);
+        const uint8_t* b = t.Row(y);
+        for (size_t i = 0; i < static_cast<size_t>(t.Width()) * 3; ++i)
+            worst = std::max(worst, std::abs(static_cast<int32_t>(a[i]) - b[i]));
+    }
+    return worst;
 }
 
 bool ImageMatcher::FindTemplateInBitmap(const Bitmap& bitmap, int32_t id, Point* found) {

@@ -8,6 +8,10 @@
 // Coordinates are window coordinates all the same: the matcher keeps where its frame lies in
 // the window. Parts of a region outside what was captured never match and are never counted;
 // a captured region shows them black.
+//
+// On a scaled display the capture is resampled onto the game's pixel grid (`SetScale`), and
+// then every coordinate here, the snapshot's among them, is in game pixels: window pixels
+// less the grid start, divided by the scale.
 #pragma once
 
 #include <cstdint>
@@ -17,7 +21,9 @@
 
 #include "core/bitmap.h"
 #include "core/geometry.h"
+#include "desktop/game_scale.h"
 #include "desktop/template_source.h"
+#include "image/resample.h"
 #include "image/template_search.h"
 #include "platform/desktop.h"
 
@@ -26,6 +32,13 @@ namespace vw::desktop {
 class ImageMatcher {
   public:
     ImageMatcher(platform::Desktop& desktop, TemplateSource& templates);
+
+    // The display scale the next snapshots are taken at; 1 (nothing resampled) by default.
+    void SetScale(const GameScale& scale) { scale_ = scale; }
+    const GameScale& Scale() const { return scale_; }
+    // The scale `factor` with the grid start that fits the window's picture best (a fresh
+    // capture of the whole window); a factor of 1 comes back as it is.
+    GameScale FitScale(WindowId window, double factor);
 
     // Replaces the snapshot with a capture of the window's rectangle, the right and bottom
     // edges taken as inclusive corners (so the snapshot is one pixel wider and taller than
@@ -53,6 +66,9 @@ class ImageMatcher {
     // Searches the template in the region (first fit, within matchTolerance) and gives the
     // centre of the match in window coordinates.
     bool FindTemplate(WindowId window, int32_t id, const Rect& region, Point* found);
+    // How far the snapshot is from template `id` centred at `centre`: the largest difference
+    // of any channel of any pixel (256 when the template or the place is missing).
+    int32_t MatchDistance(int32_t id, Point centre);
     // The same search in a given bitmap; the point is in the bitmap's coordinates.
     bool FindTemplateInBitmap(const Bitmap& bitmap, int32_t id, Point* found);
 
@@ -72,8 +88,16 @@ class ImageMatcher {
     // the window position of the view's top-left pixel.
     image::PixelView SnapshotView(const Rect& region, Point* origin) const;
 
+    // Captures the window pixels under the game pixels of `captured` (game coordinates,
+    // inclusive) into the frame and resamples them into the snapshot.
+    void CaptureScaled(const Rect& windowRect, const Rect& captured);
+
     platform::Desktop& desktop_;
     TemplateSource& templates_;
+    GameScale scale_;
+    // The window pixels of the last scaled capture, and the resampler that keeps its tables.
+    Bitmap scaledFrame_;
+    image::AreaResampler resampler_;
     Bitmap windowSnapshot_;
     Point snapshotOrigin_{0, 0};
     // The frame for regions captured straight from the screen (root window), and the one

@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/geometry.h"
+#include "desktop/game_scale.h"
 #include "desktop/random_source.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -27,6 +28,12 @@ struct ClickOptions {
 // mouse, when the window no longer exists.
 bool ClickInRect(platform::Desktop& desktop, platform::Clock& clock, RandomSource& random,
                  WindowId window, const Rect& rect, const ClickOptions& options);
+// The same for a rectangle in game pixels on a scaled display: the point is drawn from the
+// window pixels that lie wholly inside the rectangle's game pixels (left to right - 1, top to
+// bottom - 1), so the click lands on the target wherever the browser takes it to be.
+bool ClickInRect(platform::Desktop& desktop, platform::Clock& clock, RandomSource& random,
+                 WindowId window, const GameScale& scale, const Rect& rect,
+                 const ClickOptions& options);
 
 // Moves the pointer to a screen pixel with one absolute move record.
 void MoveMouseAbsolute(platform::Desktop& desktop, int32_t x, int32_t y);
@@ -36,5 +43,8 @@ bool IsPrimaryButtonDown(platform::Desktop& desktop);
 
 // Whether a window point lies inside the window: 0 <= x <= width and 0 <= y <= height.
 bool PointInWindow(platform::Desktop& desktop, WindowId window, int32_t x, int32_t y);
+// The same for a point in game pixels on a scaled display (the window pixel holding it).
+bool PointInWindow(platform::Desktop& desktop, WindowId window, const GameScale& scale, int32_t x,
+                   int32_t y);
 
 }  // namespace vw::desktop

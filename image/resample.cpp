@@ -23,6 +23,7 @@ void AreaResampler::Prepare(int32_t sourceSize, int32_t outputSize, double step,
     axis->start = start;
     axis->spans.assign(static_cast<size_t>(outputSize), Span{});
     axis->weights.clear();
+    axis->blurPrepared = false;
     for (int32_t o = 0; o < outputSize; ++o) {
         const double from = start + o * step;
         const double to = std::min(start + (o + 1) * step, static_cast<double>(sourceSize));
@@ -118,6 +119,101 @@ void AreaResampler::Run(const PixelView& source, int32_t width, int32_t height, 
     }
 }
 
+void AreaResampler::PrepareBlur(Axis* axis) {
+    if (axis->blurPrepared)
+        return;
+    axis->blurPrepared = true;
+    const auto n = static_cast<size_t>(axis->outputSize);
+    std::vector<double> sub(n, 0), diag(n, 0), super(n, 0);
+    for (size_t k = 0; k < n; ++k) {
+        const Span& span = axis->spans[k];
+        for (int32_t j = 0; j < span.count; ++j) {
+            const double area = axis->weights[span.weightAt + static_cast<size_t>(j)] / 256.0;
+            // The enlarged pixel's centre in cell coordinates, and the two cells it mixes.
+            const double at = std::clamp((span.first + j + 0.5 - axis->start) / axis->step - 0.5,
+                                         0.0, static_cast<double>(n - 1));
+            const auto left = static_cast<size_t>(at);
+            const double right = at - static_cast<double>(left);
+            const auto add = [&](size_t cell, double w) {
+                if (cell + 1 == k)
+                    sub[k] += w;
+                else if (cell == k + 1)
+                    super[k] += w;
+                else
+                    diag[k] += w;
+            };
+            add(left, area * (1 - right));
+            if (right > 0)
+                add(std::min(left + 1, n - 1), area * right);
+        }
+    }
+    // Thomas algorithm: forward factors and pivots, the same for every line.
+    axis->below.assign(n, 0);
+    axis->factor.assign(n, 0);
+    axis->pivot.assign(n, 0);
+    double previousFactor = 0;
+    for (size_t k = 0; k < n; ++k) {
+        const double pivot = diag[k] - (k > 0 ? sub[k] * previousFactor : 0);
+        const double p = std::abs(pivot) < 1e-6 ? 1.0 : pivot;
+        axis->below[k] = static_cast<float>(sub[k]);
+        axis->pivot[k] = static_cast<float>(1.0 / p);
+        previousFactor = super[k] / p;
+        axis->factor[k] = static_cast<float>(previousFactor);
+    }
+}
+
+void AreaResampler::Unblur(const Axis& axis, float* values, size_t stride) {
+    const auto n = static_cast<size_t>(axis.outputSize);
+    float previous = 0;
+    for (size_t k = 0; k < n; ++k) {
+        float& v = values[k * stride];
+        v = (v - axis.below[k] * previous) * axis.pivot[k];
+        previous = v;
+    }
+    for (size_t k = n - 1; k-- > 0;)
+        values[k * stride] -= axis.factor[k] * values[(k + 1) * stride];
+}
+
+void AreaResampler::UndoBilinear(Bitmap* out) {
+    if (out->Empty() || out->Width() != columns_.outputSize || out->Height() != rows_.outputSize)
+        return;
+    PrepareBlur(&columns_);
+    PrepareBlur(&rows_);
+    const auto width = static_cast<size_t>(out->Width());
+    const auto height = static_cast<size_t>(out->Height());
+    plane_.resize(width * height * 3);
+    for (size_t y = 0; y < height; ++y) {
+        const uint8_t* row = out->Row(static_cast<int32_t>(y));
+        float* line = &plane_[y * width * 3];
+        for (size_t i = 0; i < width * 3; ++i)
+            line[i] = row[i];
+        for (size_t c = 0; c < 3; ++c)
+            Unblur(columns_, line + c, 3);
+    }
+    // Down the columns a whole row at a time, which keeps to the rows' order in memory.
+    const size_t rowValues = width * 3;
+    for (size_t k = 0; k < height; ++k) {
+        float* row = &plane_[k * rowValues];
+        const float below = k > 0 ? rows_.below[k] : 0.0F, pivot = rows_.pivot[k];
+        const float* previous = k > 0 ? row - rowValues : row;
+        for (size_t i = 0; i < rowValues; ++i)
+            row[i] = (row[i] - below * previous[i]) * pivot;
+    }
+    for (size_t k = height - 1; k-- > 0;) {
+        float* row = &plane_[k * rowValues];
+        const float* next = row + rowValues;
+        const float factor = rows_.factor[k];
+        for (size_t i = 0; i < rowValues; ++i)
+            row[i] -= factor * next[i];
+    }
+    for (size_t y = 0; y < height; ++y) {
+        uint8_t* row = out->Row(static_cast<int32_t>(y));
+        const float* line = &plane_[y * width * 3];
+        for (size_t i = 0; i < width * 3; ++i)
+            row[i] = static_cast<uint8_t>(std::clamp(line[i] + 0.5F, 0.0F, 255.0F));
+    }
+}
+
 Bitmap ResampleArea(const PixelView& source, int32_t width, int32_t height) {
     AreaResampler resampler;
     Bitmap out;
@@ -128,7 +224,7 @@ Bitmap ResampleArea(const PixelView& source, int32_t width, int32_t height) {
 double FindGridStart(const PixelView& source, double step, bool across) {
     if (source.Empty() || step <= 1.0)
         return 0;
-    // The lines looked at: every 8th row (or column), each read as a one-pixel-thick picture.
+    // The lines looked at: every 32nd row (or column), each read as a one-pixel-thick picture.
     const int32_t lines = across ? source.height : source.width;
     const int32_t length = across ? source.width : source.height;
     const auto margin = static_cast<int32_t>(std::ceil(step));
@@ -145,32 +241,31 @@ double FindGridStart(const PixelView& source, double step, bool across) {
         if (std::any_of(tried.begin(), tried.end(), same))
             continue;
         tried.push_back(start);
-        // What the cells lose: each source pixel's squared distance from the mean of every
-        // cell it lies in, by the area it has there, over the same middle part of the line
-        // for every start.
+        // How far the line is from a bilinear enlargement of its cells drawn from this start:
+        // the cells are solved for the pixels they came from, enlarged again and compared
+        // with the line over the same middle part for every start.
         double loss = 0;
-        for (int32_t l = 0; l < lines; l += 8) {
+        for (int32_t l = 0; l < lines; l += 32) {
             for (int32_t i = 0; i < length; ++i) {
                 const uint8_t* p = across ? source.Pixel(i, l) : source.Pixel(l, i);
                 std::copy_n(p, 3, &line[static_cast<size_t>(i) * 3]);
             }
             const PixelView view{line.data(), length, 1, line.size()};
             resampler.ResampleByStep(view, step, 1.0, start, 0, &out);
+            resampler.UndoBilinear(&out);
             const uint8_t* cells = out.Row(0);
+            const int32_t count = out.Width();
             for (int32_t i = margin; i < length - margin; ++i) {
-                const auto firstCell = static_cast<int32_t>(std::floor((i - start) / step));
-                const auto lastCell = static_cast<int32_t>(std::floor((i + 1 - start) / step));
-                for (int32_t c = firstCell; c <= lastCell && c < out.Width(); ++c) {
-                    const double from = std::max<double>(i, start + c * step);
-                    const double to = std::min<double>(i + 1, start + (c + 1) * step);
-                    if (to <= from)
-                        continue;
-                    for (size_t ch = 0; ch < 3; ++ch) {
-                        const double d =
-                            static_cast<double>(line[static_cast<size_t>(i) * 3 + ch]) -
-                            cells[static_cast<size_t>(c) * 3 + ch];
-                        loss += (to - from) * d * d;
-                    }
+                const double at =
+                    std::clamp((i + 0.5 - start) / step - 0.5, 0.0, static_cast<double>(count - 1));
+                const auto left = static_cast<int32_t>(at);
+                const int32_t right = std::min(left + 1, count - 1);
+                const double f = at - left;
+                for (size_t ch = 0; ch < 3; ++ch) {
+                    const double drawn = (1 - f) * cells[static_cast<size_t>(left) * 3 + ch] +
+                                         f * cells[static_cast<size_t>(right) * 3 + ch];
+                    const double d = drawn - line[static_cast<size_t>(i) * 3 + ch];
+                    loss += d * d;
                 }
             }
         }

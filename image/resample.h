@@ -29,6 +29,13 @@ class AreaResampler {
     // source's corner; the output is as large as whole steps fit after the start.
     void ResampleByStep(const PixelView& source, double stepX, double stepY, double startX,
                         double startY, Bitmap* out);
+    // After a ResampleByStep, undoes the softening a bilinear enlargement (as ResampleBilinear
+    // draws it, on the same grid) leaves in the cell means: each cell's mean mixes its two
+    // neighbours in by known weights, so every line is solved for the pixels that give those
+    // means. The pixels of the picture before it was enlarged come back to within a few levels
+    // (the snapshot's border rows and columns less exactly); sharp pictures enlarged by a
+    // browser read with the tolerances written for the unscaled picture.
+    void UndoBilinear(Bitmap* out);
 
   private:
     // The source pixels one output pixel covers along one axis: the first index, how many,
@@ -45,24 +52,34 @@ class AreaResampler {
         double start = 0;
         std::vector<Span> spans;
         std::vector<uint32_t> weights;
+        // How the cells' means mix their neighbours when the source is a bilinear enlargement
+        // (below, on and above the diagonal of a tridiagonal matrix), prepared for solving:
+        // the forward factors and the reciprocal pivots of the Thomas algorithm.
+        std::vector<float> below, factor, pivot;
+        bool blurPrepared = false;
     };
     static void Prepare(int32_t sourceSize, int32_t outputSize, double step, double start,
                         Axis* axis);
     void Run(const PixelView& source, int32_t width, int32_t height, Bitmap* out);
+    static void PrepareBlur(Axis* axis);
+    // Solves one line of cell means (count values `stride` apart) for the pixels whose
+    // bilinear enlargement gives them.
+    static void Unblur(const Axis& axis, float* values, size_t stride);
 
     Axis columns_;
     Axis rows_;
     std::vector<uint32_t> rowSums_;
+    std::vector<float> plane_;
 };
 
 // One resample with a fresh resampler, for callers that do it once.
 Bitmap ResampleArea(const PixelView& source, int32_t width, int32_t height);
 
 // Where the pixel grid of a picture enlarged `step` times starts along one axis (across: x,
-// else y), as an offset in [0, step) of the source pixel edges it can start on: the offset at
-// which the area-averaged resample loses least (the smallest spread of the source pixels
-// around the mean of the cell they lie in) along sample lines. A grid that starts elsewhere
-// splits every edge of the picture between two cells and loses more.
+// else y), as an offset in [0, step) of the source pixel edges it can start on: the offset
+// from which a bilinear enlargement of the resampled (and unsoftened) cells draws the sample
+// lines most nearly as they are. A grid that starts elsewhere splits every edge between two
+// cells, and its cells enlarged again miss the picture.
 double FindGridStart(const PixelView& source, double step, bool across);
 
 // Bilinear interpolation by `scale` into a width x height picture: output pixel o's centre

@@ -50,9 +50,11 @@ bool GameScreen::PlayMoves(const MoveList& moves) {
             // point that belongs to another screen or another place of the game never is.
             if (!TargetWithinScreen(screenType(), Point{originX(), originY()}, around))
                 continue;
-            if (desktop::PointInWindow(desktop_, w, around.left, around.top) &&
-                desktop::PointInWindow(desktop_, w, around.right, around.bottom)) {
-                desktop::ClickInRect(desktop_, clock_, random_, w, around, LeftClick(250));
+            if (desktop::PointInWindow(desktop_, w, matcher_.Scale(), around.left, around.top) &&
+                desktop::PointInWindow(desktop_, w, matcher_.Scale(), around.right,
+                                       around.bottom)) {
+                desktop::ClickInRect(desktop_, clock_, random_, w, matcher_.Scale(), around,
+                                     LeftClick(250));
                 clicked = true;
             }
             continue;
@@ -61,9 +63,9 @@ bool GameScreen::PlayMoves(const MoveList& moves) {
         if (code < 0 || code >= kSignatureLength)
             continue;
         const Rect& r = probeRect_[static_cast<size_t>(code)];
-        if (desktop::PointInWindow(desktop_, w, r.left, r.top) &&
-            desktop::PointInWindow(desktop_, w, r.right, r.bottom)) {
-            desktop::ClickInRect(desktop_, clock_, random_, w, r, LeftClick(50));
+        if (desktop::PointInWindow(desktop_, w, matcher_.Scale(), r.left, r.top) &&
+            desktop::PointInWindow(desktop_, w, matcher_.Scale(), r.right, r.bottom)) {
+            desktop::ClickInRect(desktop_, clock_, random_, w, matcher_.Scale(), r, LeftClick(50));
             clicked = true;
         }
     }

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+
+#include "image/resample.h"
 
 #include "table/layout.h"
 
@@ -53,6 +56,24 @@ void Page::ZoomOut() {
 }
 
 Bitmap Page::Render(const Bitmap& game, int32_t width, int32_t height) {
+    const double scale = options_.displayScale;
+    if (scale == 1.0 || width <= 0 || height <= 0)
+        return RenderUnscaled(game, width, height);
+    const auto unscaledW = static_cast<int32_t>(std::ceil(width / scale));
+    const auto unscaledH = static_cast<int32_t>(std::ceil(height / scale));
+    const Bitmap unscaled = RenderUnscaled(game, unscaledW, unscaledH);
+    return image::ResampleBilinear(image::PixelView::Of(unscaled), scale, width, height);
+}
+
+Point Page::Unscaled(Point w) const {
+    const double scale = options_.displayScale;
+    if (scale == 1.0)
+        return w;
+    return {static_cast<int32_t>(std::floor(w.x / scale)),
+            static_cast<int32_t>(std::floor(w.y / scale))};
+}
+
+Bitmap Page::RenderUnscaled(const Bitmap& game, int32_t width, int32_t height) {
     Bitmap window(width, height, MakeColour(225, 225, 228));
     if (window.Empty())
         return window;
@@ -99,7 +120,8 @@ Bitmap Page::Render(const Bitmap& game, int32_t width, int32_t height) {
     return window;
 }
 
-std::optional<Point> Page::WindowToGame(Point w) const {
+std::optional<Point> Page::WindowToGame(Point scaled) const {
+    const Point w = Unscaled(scaled);
     if (w.y < options_.toolbarHeight || w.x < 0)
         return std::nullopt;
     const int32_t z = options_.zoomPercent;
@@ -114,7 +136,12 @@ Point Page::GameToWindow(Point g) const {
     const int32_t z = options_.zoomPercent;
     // The first window pixel whose page pixel is at or after the game pixel.
     const int32_t px = g.x + options_.gamePosition.x, py = g.y + options_.gamePosition.y;
-    return {(px * z + 99) / 100, options_.toolbarHeight + (py * z + 99) / 100};
+    const Point unscaled{(px * z + 99) / 100, options_.toolbarHeight + (py * z + 99) / 100};
+    const double scale = options_.displayScale;
+    if (scale == 1.0)
+        return unscaled;
+    return {static_cast<int32_t>(std::ceil(unscaled.x * scale)),
+            static_cast<int32_t>(std::ceil(unscaled.y * scale))};
 }
 
 }  // namespace vw::table

@@ -22,6 +22,10 @@ struct PageOptions {
     uint32_t noiseSeed = 1;
     // Height of the toolbar strip at the top of the window, never zoomed.
     int32_t toolbarHeight = 56;
+    // The display scale: window pixels per page pixel. At a scale other than 1 the whole
+    // window (toolbar, page and game) is drawn at 1 / scale of the window's size and enlarged
+    // smoothly, as a browser on a scaled display does; every size above is in unscaled pixels.
+    double displayScale = 1.0;
 };
 
 class Page {
@@ -31,6 +35,7 @@ class Page {
     const PageOptions& Options() const { return options_; }
     void SetGamePosition(Point p) { options_.gamePosition = p; }
     void SetNoise(int32_t amplitude) { options_.noise = amplitude; }
+    void SetDisplayScale(double scale) { options_.displayScale = scale > 0 ? scale : 1.0; }
     int32_t Zoom() const { return options_.zoomPercent; }
     void SetZoom(int32_t percent);
     // The browser's zoom steps: one up, one down, back to 100 %.
@@ -41,12 +46,16 @@ class Page {
     // The whole window of the given size with `game` (the game area) placed on the page.
     // Each call draws fresh noise.
     Bitmap Render(const Bitmap& game, int32_t width, int32_t height);
+    // A window pixel as the unscaled point under its top-left corner.
+    Point Unscaled(Point window) const;
     // A window point as a point of the game area, or nothing when it is not on the game.
     std::optional<Point> WindowToGame(Point window) const;
     // Where a point of the game area is drawn in the window (its top-left pixel).
     Point GameToWindow(Point game) const;
 
   private:
+    Bitmap RenderUnscaled(const Bitmap& game, int32_t width, int32_t height);
+
     PageOptions options_;
     uint32_t renders_ = 0;
 };

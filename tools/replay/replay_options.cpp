@@ -15,12 +15,19 @@ bool ParseNumber(const std::string& text, int64_t low, int64_t high, int64_t& va
     return ec == std::errc() && ptr == end && !text.empty() && value >= low && value <= high;
 }
 
+// A display scale from 1 to 3.
+bool ParseScale(const std::string& text, double& value) {
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && !text.empty() && value >= 1.0 && value <= 3.0;
+}
+
 }  // namespace
 
 std::string Usage() {
     return "usage: velloway-replay [--seed N] [--hands N] [--bet B] [--lower-stakes] [--lines L]\n"
            "                       [--speed S] [--bonus P] [--popup P] [--refill M] [--noise A]\n"
-           "                       [--coins C] [--variant V] [--quiet] [--log FILE]\n"
+           "                       [--coins C] [--variant V] [--scale S] [--quiet] [--log FILE]\n"
            "                       [--style NAME] [--deck NAME|FILE] [--font FILE]\n"
            "                       [--templates DIR]\n"
            "  --seed N       seed of the practice table and the random choices (default 1)\n"
@@ -36,6 +43,8 @@ std::string Usage() {
            "  --coins C      the coins the player starts with (default 1000)\n"
            "  --variant V    every screen in its look V, 0..2, as a real game shows each screen\n"
            "                 one way (default: a look drawn on every screen change)\n"
+           "  --scale S      the display scale the browser draws at, 1 to 3 (1.25, 1.5, 2...;\n"
+           "                 default 1): the page is enlarged smoothly, as on a scaled screen\n"
            "  --quiet        print only the summary, not every tick\n"
            "  --log FILE     write the practice table's event log to FILE\n"
            "  --templates DIR  read the templates (<id>.bmp), glyphs.txt and colours.txt from\n"
@@ -82,7 +91,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         for (const Numeric& n : kNumeric)
             if (a == n.name)
                 spec = &n;
-        if (spec == nullptr && a != "--log" && a != "--templates" && !table::IsStyleOption(a)) {
+        if (spec == nullptr && a != "--log" && a != "--templates" && a != "--scale" &&
+            !table::IsStyleOption(a)) {
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
@@ -93,6 +103,13 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
         const std::string& v = args[++i];
         if (a == "--log") {
             c.logFile = v;
+            continue;
+        }
+        if (a == "--scale") {
+            if (!ParseScale(v, o.displayScale)) {
+                error = "--scale takes a scale from 1 to 3, not '" + v + "'";
+                return std::nullopt;
+            }
             continue;
         }
         if (a == "--templates") {

@@ -1,6 +1,7 @@
 #include "tools/replay/replay_run.h"
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <random>
@@ -51,7 +52,8 @@ class ReplayWorld {
   public:
     // The screen reader keeps its rank picture in `rankFile`.
     ReplayWorld(const ReplayOptions& o, std::ostream& log, const std::filesystem::path& rankFile)
-        : table(TableOptionsOf(o), PageOptionsOf(o), &log),
+        : desktop(Scaled({1280, 1024}, o.displayScale), &clock),
+          table(TableOptionsOf(o), PageOptionsOf(o), &log),
           templates(o.templates.folder),
           random(o.seed),
           screen(desktop, clock, model, settings, templates, random,
@@ -67,11 +69,16 @@ class ReplayWorld {
         platform::sim::WindowSpec spec;
         spec.title = "Payday Poker - Mozilla Firefox";
         spec.className = "firefox";
-        spec.rect = kBrowserRect;
+        const platform::Size size =
+            Scaled({kBrowserRect.right - kBrowserRect.left, kBrowserRect.bottom - kBrowserRect.top},
+                   o.displayScale);
+        spec.rect = Rect{kBrowserRect.left, kBrowserRect.top, kBrowserRect.left + size.width,
+                         kBrowserRect.top + size.height};
         spec.content = std::make_shared<table::TableContentSource>(table);
         browser = desktop.AddWindow(spec);
         // The user's pointer rests outside the game.
-        desktop.SetCursor({1200, 980});
+        desktop.SetCursor(Point{static_cast<int32_t>(1200 * o.displayScale),
+                                static_cast<int32_t>(980 * o.displayScale)});
         model.autoPlayActive = true;
     }
     ReplayWorld(const ReplayWorld&) = delete;
@@ -92,11 +99,17 @@ class ReplayWorld {
         table::PageOptions p;
         p.noise = o.noise;
         p.noiseSeed = o.seed;
+        p.displayScale = o.displayScale;
         return p;
+    }
+    // A size in unscaled pixels on the scaled display.
+    static platform::Size Scaled(platform::Size size, double scale) {
+        return platform::Size{static_cast<int32_t>(std::lround(size.width * scale)),
+                              static_cast<int32_t>(std::lround(size.height * scale))};
     }
 
     platform::sim::VirtualClock clock{kStartTicks};
-    platform::sim::SimDesktop desktop{{1280, 1024}, &clock};
+    platform::sim::SimDesktop desktop;
     table::PracticeTable table;
     GameModel model;
     settings::Settings settings;

@@ -30,6 +30,9 @@ struct ReplayOptions {
     int32_t refillMinutes = 20;
     // Colour noise laid over the game (per channel).
     int32_t noise = 0;
+    // The display scale the simulated browser draws the page at (1 to 3): the desktop, the
+    // browser window and everything in it that many times larger, smoothly enlarged.
+    double displayScale = 1.0;
     // Which of its looks every screen shows (0 to 2); -1 draws one on every screen change.
     int32_t variant = -1;
     // Print every tick and every table event (otherwise only the summary and failures).

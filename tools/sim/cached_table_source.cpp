@@ -2,14 +2,14 @@
 
 #include <utility>
 
-
 namespace vw::sim {
 
 namespace {
 
 bool SamePage(const table::PageOptions& a, const table::PageOptions& b) {
     return a.gamePosition == b.gamePosition && a.zoomPercent == b.zoomPercent &&
-           a.noise == b.noise && a.noiseSeed == b.noiseSeed && a.toolbarHeight == b.toolbarHeight;
+           a.noise == b.noise && a.noiseSeed == b.noiseSeed && a.toolbarHeight == b.toolbarHeight &&
+           a.displayScale == b.displayScale;
 }
 
 }  // namespace
@@ -26,10 +26,10 @@ Bitmap CachedTableSource::Render(platform::Size size) {
     if (samePage && game == game_) {
         return window_;
     }
-    if (samePage && options.zoomPercent == 100 && options.gamePosition.x >= 0 &&
-        options.gamePosition.y >= 0) {
-        // At 100 % a game lying wholly on the page is drawn pixel for pixel at its place, so
-        // only that part of the window changes.
+    if (samePage && options.zoomPercent == 100 && options.displayScale == 1.0 &&
+        options.gamePosition.x >= 0 && options.gamePosition.y >= 0) {
+        // At 100 % and an unscaled display a game lying wholly on the page is drawn pixel for pixel
+        // at its place, so only that part of the window changes.
         const Point at = page.GameToWindow({0, 0});
         window_.Blit(game, at.x, at.y);
     } else {

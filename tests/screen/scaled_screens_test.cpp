@@ -1,0 +1,114 @@
+// GameScreen on the practice table drawn at a display scale (the simulated browser enlarges
+// the whole window smoothly): the scale and its grid are found, every screen is recognised at
+// its origin in game pixels with the written tolerances, and the elements are found.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <vector>
+
+#include "desktop/program_templates.h"
+#include "platform/sim/picture_source.h"
+#include "platform/sim/sim_desktop.h"
+#include "platform/sim/virtual_clock.h"
+#include "screen/game_screen.h"
+#include "table/layout.h"
+#include "table/page.h"
+#include "table/painter.h"
+#include "table/practice_table.h"
+#include "table/template_catalogue.h"
+
+namespace vw::screen {
+
+using engine::GameModel;
+
+namespace {
+
+using table::Screen;
+using ProbeFn = char (GameScreen::*)();
+
+struct ScreenCase {
+    Screen screen;
+    int32_t variant;
+    std::vector<ProbeFn> probes;  // each answers 'X' on this screen
+};
+
+class ScaledScreensTest : public ::testing::Test {
+  protected:
+    // A browser window of 1100 x 900 unscaled pixels, as large as the scale makes it.
+    WindowId OpenBrowser(double scale, const Bitmap& picture) {
+        platform::sim::WindowSpec spec;
+        spec.title = "Payday Poker - Chromium";
+        spec.className = "Chromium";
+        spec.rect = Rect{20, 30, 20 + Scaled(1100, scale), 30 + Scaled(900, scale)};
+        spec.content = std::make_shared<platform::sim::PictureSource>(picture);
+        return desktop.AddWindow(std::move(spec));
+    }
+    static int32_t Scaled(int32_t size, double scale) {
+        return static_cast<int32_t>(size * scale + 0.5);
+    }
+
+    platform::sim::VirtualClock clock{1000};
+    platform::sim::SimDesktop desktop{{2600, 2000}, &clock};
+    desktop::ProgramTemplateSource templates{""};
+    GameModel model;
+    settings::Settings settings;
+    desktop::RandomSource random{1};
+};
+
+TEST_F(ScaledScreensTest, FindsTheScaleAndRecognisesEveryScreenAtItsOrigin) {
+    const std::vector<ScreenCase> cases = {
+        {Screen::Welcome, 0, {&GameScreen::ProbePos1}},
+        {Screen::PickBonus, 0, {&GameScreen::ProbePos24}},
+        {Screen::OutOfCoins, 0, {&GameScreen::ProbePos4, &GameScreen::ProbePos8}},
+        {Screen::FourWayChoice, 0, {}},
+        {Screen::SpotPick, 0, {}},
+        {Screen::SpotPickWide, 0, {}},
+        {Screen::Hand, 0, {&GameScreen::ProbePos18, &GameScreen::ProbePos19}},
+        {Screen::Hand, 1, {&GameScreen::ProbePos18, &GameScreen::ProbePos19}},
+        {Screen::PlayAgain, 0, {&GameScreen::ProbePos16}},
+        {Screen::PlayAgain, 2, {&GameScreen::ProbePos16}},
+        {Screen::Popup, 0, {&GameScreen::ProbePos0}},
+        {Screen::Rank, 0, {&GameScreen::ProbePos15}},
+    };
+    for (const double scale : {1.25, 1.5, 1.75, 2.0}) {
+        // One window and reader per scale, as in use: the scale is found when the window is
+        // adopted and kept while the screens change.
+        table::PageOptions po;
+        po.gamePosition = Point{233, 61};
+        const table::Page unscaled(po);
+        po.displayScale = scale;
+        table::Page page(po);
+        const int32_t width = Scaled(1100, scale) + 1, height = Scaled(900, scale) + 1;
+        const WindowId window = OpenBrowser(scale, Bitmap());
+        GameScreen screen{desktop, clock, model, settings, templates, random};
+        for (const ScreenCase& c : cases) {
+            SCOPED_TRACE(::testing::Message()
+                         << "scale " << scale << ", screen " << table::ScreenNumber(c.screen)
+                         << " look " << c.variant);
+            const Bitmap game = table::PaintGame(table::SampleView(c.screen, c.variant));
+            desktop.SetContent(window, std::make_shared<platform::sim::PictureSource>(
+                                           page.Render(game, width, height)));
+            int steps = 0;
+            bool found = false;
+            while (!found && steps < 12) {
+                found = screen.FindGame();
+                ++steps;
+            }
+            ASSERT_TRUE(found);
+            EXPECT_LE(steps, 6);
+            EXPECT_EQ(screen.matcher().Scale().factor, scale);
+            EXPECT_EQ(screen.screenType(), c.screen);
+            // The origin in game pixels: where the unscaled page has it.
+            const Point origin = unscaled.GameToWindow(table::layout::OriginInFrame(c.screen));
+            EXPECT_EQ(screen.originX(), origin.x);
+            EXPECT_EQ(screen.originY(), origin.y);
+            for (const ProbeFn probe : c.probes)
+                EXPECT_EQ((screen.*probe)(), 'X');
+        }
+        desktop.RemoveWindow(window);
+    }
+}
+
+}  // namespace
+}  // namespace vw::screen
