@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
+#include <sstream>
 #include <vector>
 
 #include "desktop/program_templates.h"
@@ -17,6 +17,7 @@
 #include "table/painter.h"
 #include "table/practice_table.h"
 #include "table/template_catalogue.h"
+#include "tools/replay/replay_run.h"
 
 namespace vw::screen {
 
@@ -107,6 +108,41 @@ TEST_F(ScaledScreensTest, FindsTheScaleAndRecognisesEveryScreenAtItsOrigin) {
                 EXPECT_EQ((screen.*probe)(), 'X');
         }
         desktop.RemoveWindow(window);
+    }
+}
+
+// Hands played through on the simulated desktop at each scale, with bonus screens and pop-ups
+// coming up often: every hold is the strategy's, every deal at the target bet, every special
+// screen answered, and every click lands inside its target (the table counts a click anywhere
+// else as missed) with the pointer put back.
+TEST(ScaledReplayTest, PlaysHandsAtEveryScale) {
+    for (const double scale : {1.25, 1.5, 2.0}) {
+        SCOPED_TRACE(::testing::Message() << "scale " << scale);
+        replay::ReplayOptions o;
+        o.seed = 5;
+        o.hands = 15;
+        o.bonusPercent = 40;
+        o.popupPercent = 25;
+        o.displayScale = scale;
+        o.verbose = false;
+        std::ostringstream narration;
+        const replay::ReplayResult r = replay::RunReplay(o, narration, nullptr);
+        std::ostringstream summary;
+        replay::PrintSummary(r, summary);
+        SCOPED_TRACE(summary.str());
+        const replay::ReplayTally& t = r.tally;
+        EXPECT_TRUE(r.passed);
+        EXPECT_EQ(t.hands, o.hands);
+        EXPECT_EQ(t.holdsMatched, t.hands);
+        EXPECT_EQ(t.dealsOnTarget, t.deals);
+        EXPECT_GT(t.clicks, t.hands);
+        EXPECT_EQ(t.misses, 0);
+        EXPECT_EQ(t.pointerReturns, t.clicks);
+        for (const auto& [screen, visits] : t.visits) {
+            const auto answered = t.answered.find(screen);
+            EXPECT_EQ(answered == t.answered.end() ? 0 : answered->second, visits)
+                << "screen " << screen;
+        }
     }
 }
 
