@@ -82,7 +82,7 @@ struct Location {
     bool found = false;
     engine::ScreenType screen = engine::ScreenType::None;
     Point origin{0, 0};
-    double scale = 1.0;
+    GameGrid grid;
 };
 
 Location Locate(platform::Desktop& desktop, platform::Clock& clock, TemplateSource& templates,
@@ -368,8 +368,8 @@ Diagnosis Diagnose(platform::Desktop& desktop, platform::Clock& clock, TemplateS
     d.screen = where.screen;
     d.origin = where.origin;
     if (where.found) {
-        d.screenScale = where.scale;
-        d.cut = CutOfLocatedGame(desktop, where.window, where.screen, where.origin, where.scale);
+        d.screenScale = where.grid.factor;
+        d.cut = CutOfLocatedGame(desktop, where.window, where.screen, where.origin, where.grid);
     }
     for (WindowVerdict& v : d.windows)
         v.watched = v.id == d.watched && d.watched != kNoWindow;

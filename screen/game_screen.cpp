@@ -85,7 +85,7 @@ bool GameScreen::FindGame() {
     if (outcome.located) {
         SetProbeRects();
         gameCut_ = desktop::CutOfLocatedGame(desktop_, gameWindow(), screenType(),
-                                             Point{originX(), originY()}, 1.0);
+                                             Point{originX(), originY()}, desktop::GameGrid{});
     }
     return outcome.answer;
 }

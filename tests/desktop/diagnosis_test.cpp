@@ -233,5 +233,57 @@ TEST(TemplateSet, BuiltInUnlessTheFolderHoldsASetAndItsManifestIsShown) {
     std::filesystem::remove_all(folder);
 }
 
+TEST(GameVisibility, CutsBeyondTheWindowAndTheScreenOnTheGameGrid) {
+    const struct {
+        const char* what;
+        Rect area;  // game pixels
+        GameGrid grid;
+        Rect window;
+        platform::Size screen;
+        GameCut cut;
+    } cases[] = {
+        {"wholly inside", {120, 196, 919, 795}, {}, {40, 30, 1140, 930}, {1280, 1024}, {}},
+        {"bottom below the window",
+         {120, 196, 919, 795},
+         {},
+         {40, 30, 1140, 767},
+         {1280, 1024},
+         {0, 0, 0, 59}},
+        {"window off the screen's left",
+         {120, 196, 919, 795},
+         {},
+         {-200, 0, 900, 900},
+         {1280, 1024},
+         {80, 0, 0, 0}},
+        {"twice as large on a smaller screen",
+         {0, 0, 799, 599},
+         {2.0, 0, 0},
+         {0, 0, 1600, 1200},
+         {1920, 1080},
+         {0, 0, 0, 120}},
+        {"a grid starting half a pixel in",
+         {100, 100, 899, 699},
+         {1.25, 0.5, 0.5},
+         {0, 0, 1100, 1000},
+         {1920, 1080},
+         {0, 0, 26, 0}},
+        {"less than a pixel over is no cut",
+         {0, 0, 799, 599},
+         {1.25, 0.6, 0},
+         {0, 0, 1000, 800},
+         {1920, 1080},
+         {}},
+    };
+    for (const auto& c : cases) {
+        const GameCut cut = CutOfGameArea(c.area, c.grid, c.window, c.screen);
+        EXPECT_EQ(cut, c.cut) << c.what << ": " << cut.left << " " << cut.top << " " << cut.right
+                              << " " << cut.bottom;
+    }
+    // The area around each screen's origin is the same 800 x 600.
+    const Rect hand = GameAreaAround(engine::ScreenType::Hand, {500, 100});
+    EXPECT_EQ(hand, (Rect{105, 55, 904, 654}));
+    EXPECT_EQ(GameAreaAround(engine::ScreenType::None, {10, 10}).InclusiveWidth(), 800);
+}
+
 }  // namespace
 }  // namespace vw::desktop
