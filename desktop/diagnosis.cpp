@@ -82,7 +82,7 @@ struct Location {
     bool found = false;
     engine::ScreenType screen = engine::ScreenType::None;
     Point origin{0, 0};
-    GameGrid grid;
+    GameScale scale;
 };
 
 Location Locate(platform::Desktop& desktop, platform::Clock& clock, TemplateSource& templates,
@@ -99,6 +99,7 @@ Location Locate(platform::Desktop& desktop, platform::Clock& clock, TemplateSour
             where.found = true;
             where.screen = locator.Area().screenType;
             where.origin = {locator.Area().originX, locator.Area().originY};
+            where.scale = locator.Scale();
             break;
         }
     }
@@ -368,8 +369,8 @@ Diagnosis Diagnose(platform::Desktop& desktop, platform::Clock& clock, TemplateS
     d.screen = where.screen;
     d.origin = where.origin;
     if (where.found) {
-        d.screenScale = where.grid.factor;
-        d.cut = CutOfLocatedGame(desktop, where.window, where.screen, where.origin, where.grid);
+        d.screenScale = where.scale.factor;
+        d.cut = CutOfLocatedGame(desktop, where.window, where.screen, where.origin, where.scale);
     }
     for (WindowVerdict& v : d.windows)
         v.watched = v.id == d.watched && d.watched != kNoWindow;

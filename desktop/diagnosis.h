@@ -15,6 +15,7 @@
 
 #include "core/bitmap.h"
 #include "core/geometry.h"
+#include "desktop/game_scale.h"
 #include "desktop/game_visibility.h"
 #include "desktop/template_source.h"
 #include "desktop/window_rules.h"
@@ -24,8 +25,9 @@
 
 namespace vw::desktop {
 
-// The display scales the watched window is read at (window pixels per game pixel).
-inline constexpr std::array<double, 5> kDiagnosisScales = {1.0, 1.25, 1.5, 1.75, 2.0};
+// The display scales the watched window is read at (window pixels per game pixel): those the
+// locator looks for.
+inline constexpr const auto& kDiagnosisScales = kCommonScales;
 // Page zooms other than 100 % tried at the display scale, to tell a zoomed page.
 inline constexpr std::array<int32_t, 6> kDiagnosisZooms = {50, 67, 75, 80, 90, 110};
 // An anchor not closer than this many times its tolerance does not count as near, nor one

@@ -41,7 +41,7 @@ Rect GameAreaAround(engine::ScreenType screen, Point origin) {
     return {left, top, left + kGameAreaWidth - 1, top + kGameAreaHeight - 1};
 }
 
-GameCut CutOfGameArea(const Rect& gameArea, const GameGrid& grid, const Rect& windowRect,
+GameCut CutOfGameArea(const Rect& gameArea, const GameScale& scale, const Rect& windowRect,
                       platform::Size screen) {
     // What the user sees of the window, in window pixels: the window clipped to the screen.
     const double visibleLeft = std::max<double>(0, -static_cast<double>(windowRect.left));
@@ -51,10 +51,10 @@ GameCut CutOfGameArea(const Rect& gameArea, const GameGrid& grid, const Rect& wi
     const double visibleBottom =
         std::min<double>(windowRect.bottom, screen.height) - static_cast<double>(windowRect.top);
     // The game area in window pixels, right and bottom one past its last pixel.
-    const double left = grid.startX + gameArea.left * grid.factor;
-    const double top = grid.startY + gameArea.top * grid.factor;
-    const double right = grid.startX + (static_cast<double>(gameArea.right) + 1) * grid.factor;
-    const double bottom = grid.startY + (static_cast<double>(gameArea.bottom) + 1) * grid.factor;
+    const double left = scale.WindowX(gameArea.left);
+    const double top = scale.WindowY(gameArea.top);
+    const double right = scale.WindowX(static_cast<double>(gameArea.right) + 1);
+    const double bottom = scale.WindowY(static_cast<double>(gameArea.bottom) + 1);
     // A resampled area may reach a fraction of a pixel beyond its window: that is no cut.
     const auto pixels = [](double beyond) {
         return beyond < 1.0 ? 0 : static_cast<int32_t>(std::lround(beyond));
@@ -68,12 +68,12 @@ GameCut CutOfGameArea(const Rect& gameArea, const GameGrid& grid, const Rect& wi
 }
 
 GameCut CutOfLocatedGame(platform::Desktop& desktop, WindowId window, engine::ScreenType screen,
-                         Point origin, const GameGrid& grid) {
+                         Point origin, const GameScale& scale) {
     Rect windowRect;
     if (screen == engine::ScreenType::None || window == kNoWindow ||
         !desktop.WindowRect(window, &windowRect))
         return {};
-    return CutOfGameArea(GameAreaAround(screen, origin), grid, windowRect,
+    return CutOfGameArea(GameAreaAround(screen, origin), scale, windowRect,
                          desktop.PrimaryScreenSize());
 }
 

@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/geometry.h"
+#include "desktop/game_scale.h"
 #include "engine/signature.h"
 #include "platform/desktop.h"
 
@@ -35,23 +36,15 @@ struct GameCut {
     friend bool operator==(const GameCut&, const GameCut&) = default;
 };
 
-// How game pixels lie in the window: game pixel x starts at window pixel startX + x * factor
-// (the same down), as the display scale draws them.
-struct GameGrid {
-    double factor = 1.0;
-    double startX = 0;
-    double startY = 0;
-};
-
-// The part of the game area (inclusive, in game pixels on that grid) that lies outside the
+// The part of the game area (inclusive, in game pixels on the scale's grid) that lies outside the
 // window's rectangle (screen pixels, right and bottom one past the last) or outside the
 // screen of the given size, per side, in screen pixels.
-GameCut CutOfGameArea(const Rect& gameArea, const GameGrid& grid, const Rect& windowRect,
+GameCut CutOfGameArea(const Rect& gameArea, const GameScale& scale, const Rect& windowRect,
                       platform::Size screen);
 
 // The cut of the game area of a located screen in the window as the desktop shows it now;
 // nothing is cut when the window is gone or the screen is none.
 GameCut CutOfLocatedGame(platform::Desktop& desktop, WindowId window, engine::ScreenType screen,
-                         Point origin, const GameGrid& grid);
+                         Point origin, const GameScale& scale);
 
 }  // namespace vw::desktop

@@ -85,7 +85,7 @@ bool GameScreen::FindGame() {
     if (outcome.located) {
         SetProbeRects();
         gameCut_ = desktop::CutOfLocatedGame(desktop_, gameWindow(), screenType(),
-                                             Point{originX(), originY()}, desktop::GameGrid{});
+                                             Point{originX(), originY()}, locator_.Scale());
     }
     return outcome.answer;
 }

@@ -237,7 +237,7 @@ TEST(GameVisibility, CutsBeyondTheWindowAndTheScreenOnTheGameGrid) {
     const struct {
         const char* what;
         Rect area;  // game pixels
-        GameGrid grid;
+        GameScale scale;
         Rect window;
         platform::Size screen;
         GameCut cut;
@@ -275,7 +275,7 @@ TEST(GameVisibility, CutsBeyondTheWindowAndTheScreenOnTheGameGrid) {
          {}},
     };
     for (const auto& c : cases) {
-        const GameCut cut = CutOfGameArea(c.area, c.grid, c.window, c.screen);
+        const GameCut cut = CutOfGameArea(c.area, c.scale, c.window, c.screen);
         EXPECT_EQ(cut, c.cut) << c.what << ": " << cut.left << " " << cut.top << " " << cut.right
                               << " " << cut.bottom;
     }
