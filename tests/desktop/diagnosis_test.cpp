@@ -126,6 +126,23 @@ const GuessCase kCases[] = {
          d.desktop.SetMinimised(w, true);
      },
      Guess::Minimised, "Restore"},
+    {"found at a display scale of 150 %",
+     [](Desk& d) {
+         table::PageOptions page;
+         page.displayScale = 1.5;
+         page.gamePosition = {0, 0};  // 1200 x 900 screen pixels below the toolbar
+         d.Browser(page, {0, 0, 1280, 1000});
+     },
+     Guess::Found, "Game: welcome screen"},
+    // At 200 % the game needs 1600 x 1200 screen pixels: on this screen its bottom is cut.
+    {"cut off by the screen at 200 %",
+     [](Desk& d) {
+         table::PageOptions page;
+         page.displayScale = 2.0;
+         page.gamePosition = {0, 0};
+         d.Browser(page, {0, 0, 1700, 1400});
+     },
+     Guess::PartlyVisible, "Display scale believed: 200 %"},
     {"partly visible",
      [](Desk& d) {
          d.Browser({}, {40, 30, 1140, 767});
