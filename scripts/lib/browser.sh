@@ -6,6 +6,9 @@
 #   vw_start_browser URL [WIDTH HEIGHT [X Y]]   starts Chromium on URL; sets VW_BROWSER_PID,
 #                                               VW_BROWSER_PROFILE and VW_BROWSER_WINDOW (hex id)
 #   vw_stop_browser                             ends it and removes the profile
+#
+# VW_DEVICE_SCALE, when set, is the display scale Chromium draws at (1.25, 1.5, 2; default 1):
+# the window's size is then in unscaled pixels and the page is enlarged as on a scaled screen.
 
 VW_BROWSER_PID=""
 VW_BROWSER_PROFILE=""
@@ -41,7 +44,7 @@ vw_start_browser() {
         --disable-quic --disable-features=Translate,MediaRouter --password-store=basic
         --disable-session-crashed-bubble --disable-breakpad --no-pings
         # Colours reach the screen as the page has them, so captures compare exactly.
-        --force-color-profile=srgb --force-device-scale-factor=1
+        --force-color-profile=srgb --force-device-scale-factor="${VW_DEVICE_SCALE:-1}"
         # Without it Chromium shows a warning bar about --no-sandbox that pushes the page down.
         --test-type
         --window-size="$width,$height" --window-position="$x,$y"

@@ -62,7 +62,7 @@ TEST_F(TableRoutesTest, PageShowsOnePictureAtNaturalSizeUnsmoothed) {
     const std::string& html = r->body;
     EXPECT_NE(html.find(std::string("<title>") + kPageTitle + "</title>"), std::string::npos);
     EXPECT_NE(html.find("<canvas id=\"table\" width=\"1100\" height=\"764\">"), std::string::npos);
-    EXPECT_NE(html.find("width: 1100px; height: 764px; image-rendering: pixelated;"),
+    EXPECT_NE(html.find("width: 1100px; height: 764px; image-rendering: auto;"),
               std::string::npos);
     EXPECT_NE(html.find("margin: 0; padding: 0;"), std::string::npos);
     EXPECT_EQ(html.find("@W@"), std::string::npos);

@@ -11,7 +11,7 @@ constexpr const char* kTemplate = R"html(<!DOCTYPE html>
 <title>@TITLE@</title>
 <style>
 html, body { margin: 0; padding: 0; border: 0; overflow: hidden; background: #ffffff; }
-canvas { display: block; width: @W@px; height: @H@px; image-rendering: pixelated;
+canvas { display: block; width: @W@px; height: @H@px; image-rendering: auto;
          user-select: none; -webkit-user-select: none; }
 </style>
 </head>
@@ -46,10 +46,12 @@ canvas.addEventListener('mouseup', event => { event.preventDefault(); button('up
 canvas.addEventListener('contextmenu', event => event.preventDefault());
 canvas.addEventListener('dragstart', event => event.preventDefault());
 
-// The browser's zoom shows as the device pixel ratio (the test display has no scaling).
+// The browser's zoom shows as the device pixel ratio over the one the page was loaded at: the
+// display's scale (--force-device-scale-factor) at 100 %, as a fresh profile loads it.
+const displayScale = window.devicePixelRatio;
 let zoom = 100;
 function reportZoom() {
-  const now = Math.round(window.devicePixelRatio * 100);
+  const now = Math.round(window.devicePixelRatio / displayScale * 100);
   if (now === zoom) return;
   zoom = now;
   post('/zoom', { percent: String(now) });
