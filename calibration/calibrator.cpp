@@ -60,10 +60,10 @@ bool PlaceShots(const std::vector<Shot>& shots, const OriginMark& mark, Calibrat
 }  // namespace
 
 CalibrationResult Calibrate(const std::vector<Shot>& shots, const OriginMark& mark,
-                            const std::string& date) {
+                            const std::string& date, double scale) {
     CalibrationResult result;
     result.set.manifest.date = date;
-    result.set.manifest.scale = 1.0;
+    result.set.manifest.scale = scale;
     if (shots.empty()) {
         result.report.problems.push_back("there are no shots");
         return result;

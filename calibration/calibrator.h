@@ -23,8 +23,10 @@ struct CalibrationResult {
 };
 
 // Runs every step on shots already loaded. `mark` must name one of the shots.
+// `scale` is the display scale the shots were taken at, recorded in the manifest; the shots
+// and the mark must already be in game pixels (ShotsToGamePixels).
 CalibrationResult Calibrate(const std::vector<Shot>& shots, const OriginMark& mark,
-                            const std::string& date);
+                            const std::string& date, double scale = 1.0);
 
 // Loads the shots a labels file names from `folder` (problems go to *error).
 std::optional<std::vector<Shot>> LoadShots(const std::filesystem::path& folder,

@@ -152,7 +152,22 @@ class LabelsParser {
             return true;
         if (words[0] == "mark")
             return ParseMark(words, line);
+        if (words[0] == "scale")
+            return ParseScale(words);
         return ParseShot(words, line);
+    }
+
+    bool ParseScale(const std::vector<std::string_view>& words) {
+        double value = 0;
+        const auto [stop, ec] =
+            words.size() == 2
+                ? std::from_chars(words[1].data(), words[1].data() + words[1].size(), value)
+                : std::from_chars_result{nullptr, std::errc::invalid_argument};
+        if (ec != std::errc() || stop != words[1].data() + words[1].size() || !(value >= 1.0) ||
+            !(value <= 3.0))
+            return Fail("scale needs one number from 1 to 3, like 1.25 or 2");
+        labels_.scale = value;
+        return true;
     }
 
     bool ParseMark(const std::vector<std::string_view>& words, int32_t line) {
@@ -268,6 +283,11 @@ std::optional<Labels> ParseLabels(std::string_view text, std::string* error) {
 
 std::string FormatLabels(const Labels& labels) {
     std::string text;
+    if (labels.scale != 1.0) {
+        char scale[32];
+        const auto [end, ec] = std::to_chars(scale, scale + sizeof scale, labels.scale);
+        text += "scale " + std::string(scale, ec == std::errc() ? end : scale) + "\n";
+    }
     if (labels.mark) {
         const OriginMark& m = *labels.mark;
         text +=

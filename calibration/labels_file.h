@@ -3,6 +3,7 @@
 //   # comments and blank lines are ignored
 //   mark welcome.png 412 233             the game area's top-left corner in that shot
 //   mark welcome.png 412 233 1211 832    or a rectangle around the game (inclusive corners)
+//   scale 1.5                            the display scale the shots were taken at (default 1)
 //   welcome.png welcome
 //   dealt.png hand-dealt cards=AS,TH,QD,7C,2S held=10100 bet=25 coins=12345 refill
 //   over.png hand-over cards=AS,TH,QD,7C,2S bet=25 coins=12370 low-stakes

@@ -79,6 +79,9 @@ struct OriginMark {
 struct Labels {
     std::vector<ShotLabel> shots;
     std::optional<OriginMark> mark;
+    // The display scale the shots were taken at (window pixels per game pixel, 1 to 3); the
+    // mark is in the shots' own pixels.
+    double scale = 1.0;
 };
 
 }  // namespace vw::calibration

@@ -20,6 +20,7 @@
 #include "calibration/calibrator.h"
 #include "calibration/labels_file.h"
 #include "calibration/set_writer.h"
+#include "calibration/shot_scale.h"
 #include "report_text.h"
 #include "tools/common/command_line.h"
 
@@ -89,13 +90,16 @@ int main(int argc, char** argv) {
     if (!labels->mark)
         return Fail(parsed->labels.string() +
                     ": no mark line: mark the game area's top-left corner in one shot");
-    const std::optional<std::vector<calibration::Shot>> shots =
+    std::optional<std::vector<calibration::Shot>> shots =
         calibration::LoadShots(parsed->labels.parent_path(), *labels, &error);
     if (!shots)
         return Fail(error);
+    // Shots of a scaled display are read in game pixels, as the screen reader reads.
+    calibration::OriginMark mark = *labels->mark;
+    calibration::ShotsToGamePixels(labels->scale, &*shots, &mark);
 
     calibration::CalibrationResult result =
-        calibration::Calibrate(*shots, *labels->mark, DateText());
+        calibration::Calibrate(*shots, mark, DateText(), labels->scale);
     result.set.manifest.look = parsed->look;
     for (const std::string& line : calibrate::ReportLines(result.report, parsed->verbose))
         std::printf("%s\n", line.c_str());
