@@ -10,10 +10,13 @@ namespace vw::app {
 
 desktop::Diagnosis DiagnoseDesktop(platform::Desktop& desktop, platform::Clock& clock,
                                    const std::filesystem::path& templateFolder,
-                                   WindowId ownWindow) {
+                                   const std::vector<WindowId>& ownWindows) {
     desktop::ProgramTemplateSource templates(templateFolder);
     desktop::DiagnosisOptions options;
-    options.ownWindow = ownWindow;
+    if (!ownWindows.empty()) {
+        options.ownWindow = ownWindows.front();
+        options.otherOwnWindows.assign(ownWindows.begin() + 1, ownWindows.end());
+    }
     options.templateSet = desktop::DescribeTemplateSet(templateFolder);
     options.showsGameArea = [](const Bitmap& window) {
         std::string unused;

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <iosfwd>
+#include <vector>
 
 #include "core/geometry.h"
 #include "desktop/diagnosis.h"
@@ -13,9 +14,11 @@
 
 namespace vw::app {
 
+// `ownWindows`: the program's main window first, then any other window of its own that may be
+// in front (the diagnostics window), none of which is taken for the game's.
 desktop::Diagnosis DiagnoseDesktop(platform::Desktop& desktop, platform::Clock& clock,
                                    const std::filesystem::path& templateFolder,
-                                   WindowId ownWindow = kNoWindow);
+                                   const std::vector<WindowId>& ownWindows = {});
 
 // --diagnose: prints the diagnosis and answers the exit status, 0 when the game is found and
 // wholly visible, 1 otherwise.

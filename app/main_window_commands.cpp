@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/program_info.h"
 #include "app/program_paths.h"
+#include "platform/native_window.h"
 #include "ui/skin_ids.h"
 
 namespace vw::app {
@@ -124,8 +125,8 @@ void CBaseTemplateDlg::SubmitBugReport() {
         if (parts_.lastSnapshot) {
             report.snapshot = parts_.lastSnapshot();
         }
-        report.diagnosis = desktop::DiagnosisText(
-            DiagnoseDesktop(parts_.desktop, parts_.clock, UserTemplateFolder(), mainWindowHandle_));
+        report.diagnosis = desktop::DiagnosisText(DiagnoseDesktop(
+            parts_.desktop, parts_.clock, UserTemplateFolder(), {mainWindowHandle_}));
         return report;
     };
     bugReport_ = new CBugReportDlg(this, makeReport, parts_.bugReportFolder,
@@ -157,9 +158,12 @@ void CBaseTemplateDlg::ShowDiagnostics() {
         diagnostics_->Raise();
         return;
     }
+    // Asked again, the diagnostics window is in front: it is the program's, not the game's.
     diagnostics_ = new CDiagnosticsWnd(this, [this] {
-        return DiagnoseDesktop(parts_.desktop, parts_.clock, UserTemplateFolder(),
-                               mainWindowHandle_);
+        std::vector<WindowId> own{mainWindowHandle_};
+        if (diagnostics_ && diagnostics_->IsShown())
+            own.push_back(platform::NativeWindowId(diagnostics_->GetHandle()));
+        return DiagnoseDesktop(parts_.desktop, parts_.clock, UserTemplateFolder(), own);
     });
     diagnostics_->Show();
 }

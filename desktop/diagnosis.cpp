@@ -48,7 +48,8 @@ void MeasureCover(const std::vector<Rect>& inFront, const std::vector<std::strin
     v->coveredPercent = all == 0 ? 100 : static_cast<int32_t>(covered * 100 / all);
 }
 
-std::vector<WindowVerdict> LookAtWindows(platform::Desktop& desktop, WindowId own) {
+std::vector<WindowVerdict> LookAtWindows(platform::Desktop& desktop,
+                                         const DiagnosisOptions& options) {
     std::vector<WindowVerdict> out;
     std::vector<Rect> inFront;
     std::vector<std::string> frontTitles;
@@ -62,7 +63,9 @@ std::vector<WindowVerdict> LookAtWindows(platform::Desktop& desktop, WindowId ow
         std::string_view part;
         v.refusal = CandidateRefusal(desktop, w, &part);
         v.ignoredPart = std::string(part);
-        v.ownWindow = own != kNoWindow && w == own;
+        v.ownWindow = (options.ownWindow != kNoWindow && w == options.ownWindow) ||
+                      std::find(options.otherOwnWindows.begin(), options.otherOwnWindows.end(),
+                                w) != options.otherOwnWindows.end();
         v.browser = IsBrowserWindow(desktop, w);
         if (v.refusal == WindowRefusal::None)
             MeasureCover(inFront, frontTitles, screen, &v);
@@ -86,10 +89,11 @@ struct Location {
 };
 
 Location Locate(platform::Desktop& desktop, platform::Clock& clock, TemplateSource& templates,
-                WindowId own) {
+                const DiagnosisOptions& options) {
     ImageMatcher matcher(desktop, templates);
     WindowChooser chooser(desktop, clock);
-    chooser.SetMainWindowHandle(own);
+    chooser.SetMainWindowHandle(options.ownWindow);
+    chooser.SetOtherOwnWindows(options.otherOwnWindows);
     GameLocator locator(desktop, chooser, matcher);
     Location where;
     for (int i = 0; i < kLocationSteps; ++i) {
@@ -359,11 +363,11 @@ Diagnosis Diagnose(platform::Desktop& desktop, platform::Clock& clock, TemplateS
                    const DiagnosisOptions& options) {
     Diagnosis d;
     d.templateSet = options.templateSet;
-    d.windows = LookAtWindows(desktop, options.ownWindow);
+    d.windows = LookAtWindows(desktop, options);
     const platform::Dpi dpi = desktop.DotsPerInch();
     d.screenScale = std::round(dpi.horizontal / 96.0 * 100) / 100;
 
-    const Location where = Locate(desktop, clock, templates, options.ownWindow);
+    const Location where = Locate(desktop, clock, templates, options);
     d.watched = where.window;
     d.found = where.found;
     d.screen = where.screen;

@@ -120,6 +120,8 @@ struct Diagnosis {
 
 struct DiagnosisOptions {
     WindowId ownWindow = kNoWindow;  // Velloway's main window, when it has one
+    // Other windows of Velloway's own (the diagnostics window itself), never watched.
+    std::vector<WindowId> otherOwnWindows;
     TemplateSetInfo templateSet;
     // Whether a picture of the window, resampled to one of the scales tried, shows a game area
     // of the known size (800 x 600) by its edges, whatever its artwork. Without it the guess

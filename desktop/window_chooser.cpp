@@ -1,5 +1,6 @@
 #include "desktop/window_chooser.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "desktop/window_rules.h"
@@ -21,7 +22,9 @@ WindowId WindowChooser::FindGameWindow(Point origin) {
     std::vector<WindowId> candidates;
     EnumCandidateWindows(desktop_, candidates);
     for (WindowId w : candidates) {
-        if (w == root || (mainWindowHandle_ != kNoWindow && w == mainWindowHandle_))
+        if (w == root || (mainWindowHandle_ != kNoWindow && w == mainWindowHandle_) ||
+            std::find(otherOwnWindows_.begin(), otherOwnWindows_.end(), w) !=
+                otherOwnWindows_.end())
             continue;
         if (originKnown && preferredWindow_ == kNoWindow) {
             const Point p = WindowToScreen(desktop_, w, origin.x, origin.y);

@@ -3,6 +3,9 @@
 // game is drawn at the scale the templates were made for.
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "core/geometry.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -34,6 +37,11 @@ class WindowChooser {
     // The program's own main window, never chosen; kNoWindow until the application sets it.
     void SetMainWindowHandle(WindowId w) { mainWindowHandle_ = w; }
     WindowId MainWindowHandle() const { return mainWindowHandle_; }
+    // Further windows of the program's own (a window that asks where the game is), never
+    // chosen either.
+    void SetOtherOwnWindows(std::vector<WindowId> windows) {
+        otherOwnWindows_ = std::move(windows);
+    }
 
     WindowId PreferredWindow() const { return preferredWindow_; }
     WindowId LastGameWindow() const { return lastGameWindow_; }
@@ -47,6 +55,7 @@ class WindowChooser {
     platform::Desktop& desktop_;
     platform::Clock& clock_;
     WindowId mainWindowHandle_ = kNoWindow;
+    std::vector<WindowId> otherOwnWindows_;
     WindowId preferredWindow_ = kNoWindow;
     WindowId lastGameWindow_ = kNoWindow;
     bool activatePending_ = false;

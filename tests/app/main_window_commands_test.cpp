@@ -5,6 +5,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -14,6 +15,7 @@
 #include "app/options/program_options.h"
 #include "app/program_info.h"
 #include "image/bmp_reader.h"
+#include "platform/native_window.h"
 #include "settings/settings_store.h"
 #include "tests/app/main_window_fixture.h"
 
@@ -235,8 +237,22 @@ TEST_F(MainWindowTest, DiagnosticsOpensOneWindowWithTheDiagnosis) {
     EXPECT_NE(text.find("Velloway diagnosis"), std::string::npos) << text;
     EXPECT_NE(text.find("Result: the game cannot be played"), std::string::npos) << text;
     EXPECT_NE(text.find("Velloway's own window"), std::string::npos) << text;
+    // Once the window manager shows it, asked again.
+    const WindowId shown = platform::NativeWindowId(diagnostics->GetHandle());
+    ASSERT_TRUE(PumpUntil([&] {
+        const std::vector<WindowId> windows = desktop->TopLevelWindows();
+        return std::find(windows.begin(), windows.end(), shown) != windows.end() &&
+               desktop->IsVisible(shown);
+    }));
     SendCommand(w, kCmdDiagnostics);
     EXPECT_EQ(w.DiagnosticsWindow(), diagnostics);  // the open one, diagnosed again
+    // Diagnosed again while it is in front, the diagnostics window is not taken for the game's.
+    const std::string again = diagnostics->ShownText().utf8_string();
+    const size_t line = again.find("\"Velloway diagnostics\"");
+    ASSERT_NE(line, std::string::npos) << again;
+    EXPECT_EQ(again.substr(line, again.find('\n', line) - line).find(": watched"),
+              std::string::npos)
+        << again;
 }
 
 }  // namespace

@@ -181,17 +181,22 @@ TEST(Diagnosis, ListsEveryWindowWithWhyItWasRefused) {
     d.Plain("Small", "Navigator", {1150, 0, 1270, 600});
     d.Plain("Tray", "Shell_TrayWnd", {0, 990, 1280, 1024});
     const WindowId own = d.Plain("Velloway", "velloway", {1000, 500, 1233, 887});
+    // The diagnostics window in front, large enough to be a candidate.
+    const WindowId diagnostics = d.Plain("Velloway diagnostics", "velloway", {500, 420, 1260, 980});
     DiagnosisOptions options;
     options.ownWindow = own;
+    options.otherOwnWindows = {diagnostics};
     const Diagnosis diagnosis = Diagnose(d.desktop, d.clock, d.templates, options);
-    ASSERT_EQ(diagnosis.windows.size(), 5u);
+    ASSERT_EQ(diagnosis.windows.size(), 6u);
     EXPECT_TRUE(diagnosis.windows[0].ownWindow);
-    EXPECT_EQ(diagnosis.windows[1].refusal, WindowRefusal::IgnoredClass);
-    EXPECT_EQ(diagnosis.windows[1].ignoredPart, "Shell_TrayWnd");
-    EXPECT_EQ(diagnosis.windows[2].refusal, WindowRefusal::TooSmall);
-    EXPECT_EQ(diagnosis.windows[3].refusal, WindowRefusal::NoTitle);
-    EXPECT_EQ(diagnosis.windows[4].id, browser);
-    EXPECT_TRUE(diagnosis.windows[4].watched) << DiagnosisText(diagnosis);
+    EXPECT_FALSE(diagnosis.windows[0].watched);
+    EXPECT_TRUE(diagnosis.windows[1].ownWindow);
+    EXPECT_EQ(diagnosis.windows[2].refusal, WindowRefusal::IgnoredClass);
+    EXPECT_EQ(diagnosis.windows[2].ignoredPart, "Shell_TrayWnd");
+    EXPECT_EQ(diagnosis.windows[3].refusal, WindowRefusal::TooSmall);
+    EXPECT_EQ(diagnosis.windows[4].refusal, WindowRefusal::NoTitle);
+    EXPECT_EQ(diagnosis.windows[5].id, browser);
+    EXPECT_TRUE(diagnosis.windows[5].watched) << DiagnosisText(diagnosis);
     EXPECT_TRUE(diagnosis.found);
     const std::string text = DiagnosisText(diagnosis);
     for (const char* part : {"Velloway's own window", "contains \"Shell_TrayWnd\"",
