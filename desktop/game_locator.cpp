@@ -51,6 +51,7 @@ GameLocator::Outcome GameLocator::Step() {
         // A new window or a new size: the scale is looked for again, the kept one first.
         scaleConfirmed_ = false;
         missesAtScale_ = 0;
+        fittedScales_ = {};
     }
 
     searchPhase_ += 1;
@@ -95,8 +96,8 @@ bool GameLocator::SearchWholeWindow(const GameScale& scale, const Rect& windowRe
 bool GameLocator::ChooseScale(const Rect& windowRect) {
     GameScale best;
     int32_t bestDistance = 257;
-    for (const double factor : kCommonScales) {
-        const GameScale candidate = matcher_.FitScale(area_.gameWindow, factor);
+    for (size_t i = 0; i < kCommonScales.size(); ++i) {
+        const GameScale candidate = FittedScale(i);
         int32_t distance = 0;
         if (SearchWholeWindow(candidate, windowRect, &distance) && distance < bestDistance) {
             bestDistance = distance;
@@ -140,17 +141,36 @@ bool GameLocator::SearchAnchors(const Rect& area) {
 }
 
 bool GameLocator::TryOtherScale(const Rect& windowRect) {
-    double factor = kCommonScales[nextScale_ % kCommonScales.size()];
-    if (factor == scale_.factor)
-        factor = kCommonScales[++nextScale_ % kCommonScales.size()];
-    ++nextScale_;
-    const GameScale candidate = matcher_.FitScale(area_.gameWindow, factor);
-    int32_t distance = 0;
-    if (SearchWholeWindow(candidate, windowRect, &distance))
+    // One other scale for a whole round of the search areas, in the area this step searched,
+    // so that a step costs about one more area search; the next round takes the next scale.
+    if (kCommonScales[nextScale_ % kCommonScales.size()] == scale_.factor)
+        ++nextScale_;
+    const size_t index = nextScale_ % kCommonScales.size();
+    if (searchPhase_ >= kTrackingPhase - 1)
+        ++nextScale_;
+    const GameScale candidate = FittedScale(index);
+    matcher_.SetScale(candidate);
+    const Rect area =
+        SearchArea(searchPhase_, candidate.GameWidth(windowRect.right - windowRect.left),
+                   candidate.GameHeight(windowRect.bottom - windowRect.top), anchorPoint_);
+    // The area and what the play-again checks look at around an anchor in it.
+    const Rect& c = kPlayAgainCheckReach;
+    matcher_.TakeWindowSnapshot(
+        area_.gameWindow,
+        Rect{area.left + std::min(c.left, 0), area.top + std::min(c.top, 0),
+             area.right + std::max(c.right, 0), area.bottom + std::max(c.bottom, 0)});
+    if (SearchAnchors(area))
         return true;
     matcher_.SetScale(scale_);
     Lose();
     return false;
+}
+
+GameScale GameLocator::FittedScale(size_t index) {
+    std::optional<GameScale>& fitted = fittedScales_[index];
+    if (!fitted)
+        fitted = matcher_.FitScale(area_.gameWindow, kCommonScales[index]);
+    return *fitted;
 }
 
 }  // namespace vw::desktop

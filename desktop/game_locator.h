@@ -4,10 +4,13 @@
 // tracked only the square around last tick's anchor is searched; otherwise the six sub-areas
 // of the window take turns, one per tick. On a scaled display every coordinate here is in game
 // pixels (see GameScale); while the game has not been found at the window's scale, each step
-// also tries the cascade over the whole window at one other common scale.
+// also tries the cascade in its search area at one other common scale (a round of the areas
+// for each).
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <optional>
 
 #include "core/geometry.h"
 #include "desktop/game_scale.h"
@@ -65,8 +68,10 @@ class GameLocator {
     void Lose();
     // The anchor cascade in one area of the snapshot; a find sets the origin and screen.
     bool SearchAnchors(const Rect& area);
-    // The cascade over the whole window at the next common scale after the one kept.
+    // The cascade at another common scale than the one kept, in this step's search area.
     bool TryOtherScale(const Rect& windowRect);
+    // The common scale `index` with its grid fitted to the window, once per adoption or size.
+    GameScale FittedScale(size_t index);
     // Once the game is first found in a window, the cascade over the whole window at every
     // common scale: the scale whose anchor matches most closely is kept (a small anchor can
     // pass its tolerance at a neighbouring scale too). True when the game is found.
@@ -90,6 +95,7 @@ class GameLocator {
     bool scaleConfirmed_ = false;
     int32_t missesAtScale_ = 0;
     size_t nextScale_ = 1;
+    std::array<std::optional<GameScale>, kCommonScales.size()> fittedScales_{};
     int32_t lastAnchorId_ = 0;
 };
 

@@ -92,12 +92,14 @@ TEST_F(ScaledScreensTest, FindsTheScaleAndRecognisesEveryScreenAtItsOrigin) {
                                            page.Render(game, width, height)));
             int steps = 0;
             bool found = false;
-            while (!found && steps < 12) {
+            while (!found && steps < 30) {
                 found = screen.FindGame();
                 ++steps;
             }
             ASSERT_TRUE(found);
-            EXPECT_LE(steps, 6);
+            // After adoption each other scale has a round of the six search areas; once the
+            // scale is known a new screen is found within one round.
+            EXPECT_LE(steps, &c == &cases.front() ? 6 * 4 : 6);
             EXPECT_EQ(screen.matcher().Scale().factor, scale);
             EXPECT_EQ(screen.screenType(), c.screen);
             // The origin in game pixels: where the unscaled page has it.
