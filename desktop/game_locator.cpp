@@ -146,6 +146,10 @@ bool GameLocator::TryOtherScale(const Rect& windowRect) {
     if (kCommonScales[nextScale_ % kCommonScales.size()] == scale_.factor)
         ++nextScale_;
     const size_t index = nextScale_ % kCommonScales.size();
+    // The grid is fitted afresh at the start of each round: the page may have been zoomed
+    // when it was last fitted (the zoom reset comes after adoption and keeps the size).
+    if (searchPhase_ == 1)
+        fittedScales_[index].reset();
     if (searchPhase_ >= kTrackingPhase - 1)
         ++nextScale_;
     const GameScale candidate = FittedScale(index);

@@ -70,7 +70,7 @@ class GameLocator {
     bool SearchAnchors(const Rect& area);
     // The cascade at another common scale than the one kept, in this step's search area.
     bool TryOtherScale(const Rect& windowRect);
-    // The common scale `index` with its grid fitted to the window, once per adoption or size.
+    // The common scale `index` with its grid fitted to the window (kept for a round).
     GameScale FittedScale(size_t index);
     // Once the game is first found in a window, the cascade over the whole window at every
     // common scale: the scale whose anchor matches most closely is kept (a small anchor can
