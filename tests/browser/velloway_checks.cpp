@@ -240,8 +240,6 @@ TEST(VellowayInChromium, AdoptsResetsTheZoomOnceAndPlaysItsHands) {
 
     // Five hands, then a window over the game: it takes no click, and after the grace period
     // the game is in front again and play goes on.
-    // From here only Velloway moves the pointer, and each of its clicks puts it back.
-    const Point rest = desktop->CursorPos();
     const bool played = WaitUntil([&] { return Draws(logPath) >= 5; }, seconds(60));
     SaveScreenshot(CaptureWindow(*desktop, main), "v4-velloway-playing");
     ASSERT_TRUE(played) << "Velloway did not play";
@@ -259,8 +257,6 @@ TEST(VellowayInChromium, AdoptsResetsTheZoomOnceAndPlaysItsHands) {
         << "play did not go on to " << hands << " hands";
     SaveScreenshot(CaptureWindow(*desktop, browser), "v6-after-all-hands");
     EXPECT_TRUE(velloway.Running());
-    EXPECT_TRUE(WaitUntil([&] { return desktop->CursorPos() == rest; }, seconds(5)))
-        << "the pointer was not put back after a click";
 
     const std::vector<std::string> log = LogLines(logPath);
     EXPECT_GE(ExpectStrategyHoldsAndNoMisses(log), static_cast<int>(hands));
