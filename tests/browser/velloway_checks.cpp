@@ -140,6 +140,9 @@ WindowId FindTopLevelByTitle(platform::Desktop& desktop, const std::string& part
     return kNoWindow;
 }
 
+// How far up switching auto-play on moves the pointer, off the AutoPlay button.
+constexpr int32_t kAutoPlayLift = 25;
+
 size_t Draws(const std::string& log) {
     return CountLines(log, "\"event\":\"draw\"");
 }
@@ -215,6 +218,13 @@ TEST(VellowayInChromium, AdoptsResetsTheZoomOnceAndPlaysItsHands) {
     const auto vellowayActs = [&] {
         return LogLines(logPath).size() > CountLines(logPath, "\"event\":\"zoom\"");
     };
+    // The button is pressed on one exact point and the pointer left there: switching auto-play
+    // on lifts it off the button, and from then on only Velloway moves it, each of its clicks
+    // putting it back. So the spot it rests on during play is known before the first click and
+    // never has to be read while a click may be under way.
+    desktop::ClickOptions press;
+    press.restoreCursor = false;
+    std::optional<Point> pressedAt;
     int presses = 0;
     const bool started = WaitUntil(
         [&] {
@@ -224,11 +234,13 @@ TEST(VellowayInChromium, AdoptsResetsTheZoomOnceAndPlaysItsHands) {
             if (buttonReads({153, 154, 155}))  // STOP, normal, lit or pressed
                 return true;
             const std::optional<Point> autoPlay = buttonReads({150, 151});
-            if (!autoPlay)
+            Rect mainRect;
+            if (!autoPlay || !desktop->WindowRect(main, &mainRect))
                 return false;
-            EXPECT_TRUE(desktop::ClickInRect(
-                *desktop, clock, random, main,
-                {autoPlay->x - 20, autoPlay->y - 5, autoPlay->x + 20, autoPlay->y + 5}, {}));
+            EXPECT_TRUE(desktop::ClickInRect(*desktop, clock, random, main,
+                                             {autoPlay->x, autoPlay->y, autoPlay->x, autoPlay->y},
+                                             press));
+            pressedAt = Point{mainRect.left + autoPlay->x, mainRect.top + autoPlay->y};
             ++presses;
             // Refused or not, the press is answered well within this.
             return WaitUntil(vellowayActs, seconds(10));
@@ -237,6 +249,11 @@ TEST(VellowayInChromium, AdoptsResetsTheZoomOnceAndPlaysItsHands) {
     SaveScreenshot(CaptureWindow(*desktop, main), "v3-velloway-auto-play");
     std::cout << "AutoPlay pressed " << presses << " time(s) before play started\n";
     ASSERT_TRUE(started) << "auto-play did not start (AutoPlay pressed " << presses << " times)";
+    ASSERT_TRUE(pressedAt) << "auto-play ran before AutoPlay was pressed";
+    const Point rest{pressedAt->x, pressedAt->y - kAutoPlayLift};
+    EXPECT_TRUE(WaitUntil([&] { return desktop->CursorPos() == rest; }, seconds(5)))
+        << "switching auto-play on did not lift the pointer off the button to " << rest.x << ","
+        << rest.y;
 
     // Five hands, then a window over the game: it takes no click, and after the grace period
     // the game is in front again and play goes on.
@@ -257,6 +274,10 @@ TEST(VellowayInChromium, AdoptsResetsTheZoomOnceAndPlaysItsHands) {
         << "play did not go on to " << hands << " hands";
     SaveScreenshot(CaptureWindow(*desktop, browser), "v6-after-all-hands");
     EXPECT_TRUE(velloway.Running());
+    // Between clicks, and once play is done, the pointer is where auto-play left it.
+    EXPECT_TRUE(WaitUntil([&] { return desktop->CursorPos() == rest; }, seconds(5)))
+        << "the pointer was not put back after a click: it is at " << desktop->CursorPos().x << ","
+        << desktop->CursorPos().y << ", not " << rest.x << "," << rest.y;
 
     const std::vector<std::string> log = LogLines(logPath);
     EXPECT_GE(ExpectStrategyHoldsAndNoMisses(log), static_cast<int>(hands));
