@@ -52,6 +52,12 @@ class AreaResampler {
         double start = 0;
         std::vector<Span> spans;
         std::vector<uint32_t> weights;
+        // The same weights padded to `taps` per output pixel (the most any pixel takes), each
+        // pixel's run of taps starting at tapFirst and lying inside the source, so that the
+        // inner loops have a fixed length; padding taps weigh 0.
+        int32_t taps = 0;
+        std::vector<int32_t> tapFirst;
+        std::vector<uint16_t> tapWeights;
         // How the cells' means mix their neighbours when the source is a bilinear enlargement
         // (below, on and above the diagonal of a tridiagonal matrix), prepared for solving:
         // the forward factors and the reciprocal pivots of the Thomas algorithm.
@@ -62,14 +68,18 @@ class AreaResampler {
                         Axis* axis);
     void Run(const PixelView& source, int32_t width, int32_t height, Bitmap* out);
     static void PrepareBlur(Axis* axis);
-    // Solves one line of cell means (count values `stride` apart) for the pixels whose
-    // bilinear enlargement gives them.
-    static void Unblur(const Axis& axis, float* values, size_t stride);
+    // Solves the lines across rows first to first + count - 1 of the plane (every line at
+    // once, a block of rows laid out column by column) and writes them to `out` as bytes.
+    void UnblurAcross(int32_t first, int32_t count, Bitmap* out);
 
     Axis columns_;
     Axis rows_;
-    std::vector<uint32_t> rowSums_;
+    // One output row's weighted sums of the source rows (each at most 255 * 256).
+    std::vector<uint16_t> rowSums_;
+    std::vector<const uint8_t*> rowPointers_;
+    std::vector<uint16_t> rowWeights_;
     std::vector<float> plane_;
+    std::vector<float> block_;
 };
 
 // One resample with a fresh resampler, for callers that do it once.
