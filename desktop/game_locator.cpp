@@ -52,6 +52,8 @@ GameLocator::Outcome GameLocator::Step() {
         scaleConfirmed_ = false;
         missesAtScale_ = 0;
         fittedScales_ = {};
+        fittedAhead_ = {};
+        aheadIndex_ = kCommonScales.size();
     }
 
     searchPhase_ += 1;
@@ -146,10 +148,16 @@ bool GameLocator::TryOtherScale(const Rect& windowRect) {
     if (kCommonScales[nextScale_ % kCommonScales.size()] == scale_.factor)
         ++nextScale_;
     const size_t index = nextScale_ % kCommonScales.size();
-    // The grid is fitted afresh at the start of each round: the page may have been zoomed
-    // when it was last fitted (the zoom reset comes after adoption and keeps the size).
-    if (searchPhase_ == 1)
-        fittedScales_[index].reset();
+    // The grid is fitted afresh for each round: the page may have been zoomed when it was
+    // last fitted (the zoom reset comes after adoption and keeps the size). The last two
+    // steps of a round fit the next round's grid ahead, one axis each, so that no step
+    // carries a whole fit; a round not fitted ahead fits at its start.
+    if (searchPhase_ == 1) {
+        if (!fittedAhead_[index])
+            fittedScales_[index].reset();
+        fittedAhead_ = {};
+    }
+    FitAhead(UpcomingScale());
     if (searchPhase_ >= kTrackingPhase - 1)
         ++nextScale_;
     const GameScale candidate = FittedScale(index);
@@ -157,17 +165,40 @@ bool GameLocator::TryOtherScale(const Rect& windowRect) {
     const Rect area =
         SearchArea(searchPhase_, candidate.GameWidth(windowRect.right - windowRect.left),
                    candidate.GameHeight(windowRect.bottom - windowRect.top), anchorPoint_);
-    // The area and what the play-again checks look at around an anchor in it.
+    // The area and what the play-again checks look at around an anchor in it; resampled from
+    // this step's capture of the whole window when there is one.
     const Rect& c = kPlayAgainCheckReach;
-    matcher_.TakeWindowSnapshot(
-        area_.gameWindow,
-        Rect{area.left + std::min(c.left, 0), area.top + std::min(c.top, 0),
-             area.right + std::max(c.right, 0), area.bottom + std::max(c.bottom, 0)});
+    const Rect part{area.left + std::min(c.left, 0), area.top + std::min(c.top, 0),
+                    area.right + std::max(c.right, 0), area.bottom + std::max(c.bottom, 0)};
+    if (!matcher_.RescaleSnapshot(area_.gameWindow, part))
+        matcher_.TakeWindowSnapshot(area_.gameWindow, part);
     if (SearchAnchors(area))
         return true;
     matcher_.SetScale(scale_);
     Lose();
     return false;
+}
+
+size_t GameLocator::UpcomingScale() const {
+    const size_t next = nextScale_ + 1;
+    return kCommonScales[next % kCommonScales.size()] == scale_.factor
+               ? (next + 1) % kCommonScales.size()
+               : next % kCommonScales.size();
+}
+
+void GameLocator::FitAhead(size_t index) {
+    const double factor = kCommonScales[index];
+    if (searchPhase_ == kTrackingPhase - 2) {
+        aheadIndex_ = index;
+        aheadStartX_ = matcher_.FitGridStart(area_.gameWindow, factor, true);
+        return;
+    }
+    if (searchPhase_ != kTrackingPhase - 1 || aheadIndex_ != index)
+        return;
+    aheadIndex_ = kCommonScales.size();
+    fittedScales_[index] =
+        GameScale{factor, aheadStartX_, matcher_.FitGridStart(area_.gameWindow, factor, false)};
+    fittedAhead_[index] = true;
 }
 
 GameScale GameLocator::FittedScale(size_t index) {

@@ -72,6 +72,10 @@ class GameLocator {
     bool TryOtherScale(const Rect& windowRect);
     // The common scale `index` with its grid fitted to the window (kept for a round).
     GameScale FittedScale(size_t index);
+    // The scale the next round of the search areas tries.
+    size_t UpcomingScale() const;
+    // In the last two steps of a round, one axis each: the next round's grid fitted ahead.
+    void FitAhead(size_t index);
     // Once the game is first found in a window, the cascade over the whole window at every
     // common scale: the scale whose anchor matches most closely is kept (a small anchor can
     // pass its tolerance at a neighbouring scale too). True when the game is found.
@@ -96,6 +100,10 @@ class GameLocator {
     int32_t missesAtScale_ = 0;
     size_t nextScale_ = 1;
     std::array<std::optional<GameScale>, kCommonScales.size()> fittedScales_{};
+    // Grids fitted ahead for the next round, and the half-done fit (its scale and columns).
+    std::array<bool, kCommonScales.size()> fittedAhead_{};
+    size_t aheadIndex_ = kCommonScales.size();
+    double aheadStartX_ = 0;
     int32_t lastAnchorId_ = 0;
 };
 

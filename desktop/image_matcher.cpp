@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 #include "image/pixel_ops.h"
 
@@ -33,20 +34,25 @@ void ImageMatcher::TakeWindowSnapshot(WindowId window) {
     TakeWindowSnapshot(window, Rect{0, 0, INT32_MAX / 2, INT32_MAX / 2});
 }
 
+Rect ImageMatcher::CapturedPart(const Rect& windowRect, const Rect& part) const {
+    // The window's rectangle in window coordinates, right and bottom taken as inclusive; on a
+    // scaled display the game pixels that fit wholly in it.
+    Rect whole{0, 0, windowRect.right - windowRect.left, windowRect.bottom - windowRect.top};
+    if (!scale_.IsOne())
+        whole = Rect{0, 0, scale_.GameWidth(whole.right + 1) - 1,
+                     scale_.GameHeight(whole.bottom + 1) - 1};
+    return Overlap(whole, part);
+}
+
 void ImageMatcher::TakeWindowSnapshot(WindowId window, const Rect& part) {
     snapshotOrigin_ = Point{0, 0};
+    snapshotWhole_ = false;
     Rect r;
     if (window == kNoWindow || !desktop_.WindowRect(window, &r)) {
         windowSnapshot_.Reshape(0, 0);
         return;
     }
-    // The window's rectangle in window coordinates, right and bottom taken as inclusive; on a
-    // scaled display the game pixels that fit wholly in it.
-    Rect whole{0, 0, r.right - r.left, r.bottom - r.top};
-    if (!scale_.IsOne())
-        whole = Rect{0, 0, scale_.GameWidth(whole.right + 1) - 1,
-                     scale_.GameHeight(whole.bottom + 1) - 1};
-    const Rect captured = Overlap(whole, part);
+    const Rect captured = CapturedPart(r, part);
     if (captured.right < captured.left || captured.bottom < captured.top) {
         windowSnapshot_.Reshape(0, 0);
         return;
@@ -57,31 +63,84 @@ void ImageMatcher::TakeWindowSnapshot(WindowId window, const Rect& part) {
         return;
     }
     desktop_.CaptureScreenInto(Shifted(captured, r.left, r.top), &windowSnapshot_);
+    snapshotWhole_ = captured == Rect{0, 0, r.right - r.left, r.bottom - r.top};
+    snapshotWindow_ = window;
+    snapshotWindowRect_ = r;
+}
+
+bool ImageMatcher::RescaleSnapshot(WindowId window, const Rect& part) {
+    Rect r;
+    if (!snapshotWhole_ || scale_.IsOne() || window != snapshotWindow_ ||
+        !desktop_.WindowRect(window, &r) || !(r == snapshotWindowRect_))
+        return false;
+    const Rect captured = CapturedPart(r, part);
+    snapshotWhole_ = false;
+    snapshotOrigin_ = Point{0, 0};
+    if (captured.right < captured.left || captured.bottom < captured.top) {
+        windowSnapshot_.Reshape(0, 0);
+        return true;
+    }
+    snapshotOrigin_ = Point{captured.left, captured.top};
+    // The window's pixels become the frame (the two keep their storage, swapped).
+    std::swap(windowSnapshot_, scaledFrame_);
+    ResampleFrame(Point{0, 0}, captured);
+    return true;
+}
+
+Rect ImageMatcher::WindowPixelsUnder(const Rect& captured) const {
+    return Rect{static_cast<int32_t>(std::floor(scale_.WindowX(captured.left))),
+                static_cast<int32_t>(std::floor(scale_.WindowY(captured.top))),
+                static_cast<int32_t>(std::ceil(scale_.WindowX(captured.right + 1))) - 1,
+                static_cast<int32_t>(std::ceil(scale_.WindowY(captured.bottom + 1))) - 1};
 }
 
 void ImageMatcher::CaptureScaled(const Rect& windowRect, const Rect& captured) {
     // The window pixels that the game pixels cover, whole or in part.
-    const double left = scale_.WindowX(captured.left), top = scale_.WindowY(captured.top);
-    const Rect pixels{static_cast<int32_t>(std::floor(left)), static_cast<int32_t>(std::floor(top)),
-                      static_cast<int32_t>(std::ceil(scale_.WindowX(captured.right + 1))) - 1,
-                      static_cast<int32_t>(std::ceil(scale_.WindowY(captured.bottom + 1))) - 1};
+    const Rect pixels = WindowPixelsUnder(captured);
     desktop_.CaptureScreenInto(Shifted(pixels, windowRect.left, windowRect.top), &scaledFrame_);
-    resampler_.ResampleByStep(image::PixelView::Of(scaledFrame_), scale_.factor, scale_.factor,
-                              left - pixels.left, top - pixels.top, &windowSnapshot_);
+    ResampleFrame(Point{pixels.left, pixels.top}, captured);
+}
+
+void ImageMatcher::ResampleFrame(Point frameAt, const Rect& captured) {
+    const Rect pixels = WindowPixelsUnder(captured);
+    Point at;
+    const image::PixelView view =
+        image::PixelView::Of(scaledFrame_).Clip(Shifted(pixels, -frameAt.x, -frameAt.y), &at);
+    resampler_.ResampleByStep(view, scale_.factor, scale_.factor,
+                              scale_.WindowX(captured.left) - pixels.left,
+                              scale_.WindowY(captured.top) - pixels.top, &windowSnapshot_);
     resampler_.UndoBilinear(&windowSnapshot_);
 }
 
 GameScale ImageMatcher::FitScale(WindowId window, double factor) {
     GameScale fitted;
     fitted.factor = factor;
-    Rect r;
-    if (factor == 1.0 || window == kNoWindow || !desktop_.WindowRect(window, &r))
+    image::PixelView view;
+    if (factor == 1.0 || !WholeWindowPixels(window, &view))
         return fitted;
-    desktop_.CaptureScreenInto(Rect{r.left, r.top, r.right, r.bottom}, &scaledFrame_);
-    const image::PixelView view = image::PixelView::Of(scaledFrame_);
-    fitted.startX = image::FindGridStart(view, factor, true);
-    fitted.startY = image::FindGridStart(view, factor, false);
+    fitted.startX = image::FindGridStart(view, factor, true, &gridFit_);
+    fitted.startY = image::FindGridStart(view, factor, false, &gridFit_);
     return fitted;
+}
+
+double ImageMatcher::FitGridStart(WindowId window, double factor, bool across) {
+    image::PixelView view;
+    if (factor == 1.0 || !WholeWindowPixels(window, &view))
+        return 0;
+    return image::FindGridStart(view, factor, across, &gridFit_);
+}
+
+bool ImageMatcher::WholeWindowPixels(WindowId window, image::PixelView* view) {
+    Rect r;
+    if (window == kNoWindow || !desktop_.WindowRect(window, &r))
+        return false;
+    if (snapshotWhole_ && window == snapshotWindow_ && r == snapshotWindowRect_) {
+        *view = image::PixelView::Of(windowSnapshot_);
+        return true;
+    }
+    desktop_.CaptureScreenInto(Rect{r.left, r.top, r.right, r.bottom}, &scaledFrame_);
+    *view = image::PixelView::Of(scaledFrame_);
+    return true;
 }
 
 bool ImageMatcher::IsRoot(WindowId window) {

@@ -39,6 +39,10 @@ class ImageMatcher {
     // The scale `factor` with the grid start that fits the window's picture best (a fresh
     // capture of the whole window); a factor of 1 comes back as it is.
     GameScale FitScale(WindowId window, double factor);
+    // One axis of that fit (across: where the columns start, else the rows). Like FitScale it
+    // reads the whole window: the snapshot when it is an unscaled capture of the whole window
+    // (as an untracked step at scale 1 takes), else a fresh capture.
+    double FitGridStart(WindowId window, double factor, bool across);
 
     // Replaces the snapshot with a capture of the window's rectangle, the right and bottom
     // edges taken as inclusive corners (so the snapshot is one pixel wider and taller than
@@ -47,6 +51,10 @@ class ImageMatcher {
     // The same, but only the part of that rectangle inside `part` (window coordinates,
     // inclusive) is captured; everything else reads as outside the snapshot.
     void TakeWindowSnapshot(WindowId window, const Rect& part);
+    // The same as TakeWindowSnapshot(window, part) at the scale set, but resampled from the
+    // snapshot instead of captured again: the snapshot must be an unscaled capture of the
+    // whole window, taken this tick. False, with nothing changed, when it is not.
+    bool RescaleSnapshot(WindowId window, const Rect& part);
     // The captured pixels, and where their top-left pixel lies in the window.
     const Bitmap& Snapshot() const { return windowSnapshot_; }
     Point SnapshotOrigin() const { return snapshotOrigin_; }
@@ -88,9 +96,20 @@ class ImageMatcher {
     // the window position of the view's top-left pixel.
     image::PixelView SnapshotView(const Rect& region, Point* origin) const;
 
-    // Captures the window pixels under the game pixels of `captured` (game coordinates,
-    // inclusive) into the frame and resamples them into the snapshot.
+    // The part of the window a snapshot of `part` holds (inclusive, in the coordinates of the
+    // scale set); right < left or bottom < top when nothing of it is in the window.
+    Rect CapturedPart(const Rect& windowRect, const Rect& part) const;
+    // The whole window's pixels, unscaled: the snapshot when it holds them, else a capture
+    // into the frame. False when the window is gone.
+    bool WholeWindowPixels(WindowId window, image::PixelView* view);
+    // The window pixels under the game pixels of `captured` (game coordinates, inclusive).
+    Rect WindowPixelsUnder(const Rect& captured) const;
+    // Captures the window pixels under the game pixels of `captured` into the frame and
+    // resamples them into the snapshot.
     void CaptureScaled(const Rect& windowRect, const Rect& captured);
+    // Resamples the frame's pixels under `captured` (the frame's top-left pixel at `frameAt`
+    // in the window) into the snapshot.
+    void ResampleFrame(Point frameAt, const Rect& captured);
 
     platform::Desktop& desktop_;
     TemplateSource& templates_;
@@ -98,8 +117,14 @@ class ImageMatcher {
     // The window pixels of the last scaled capture, and the resampler that keeps its tables.
     Bitmap scaledFrame_;
     image::AreaResampler resampler_;
+    image::GridFitBuffers gridFit_;
     Bitmap windowSnapshot_;
     Point snapshotOrigin_{0, 0};
+    // Whether the snapshot is an unscaled capture of the whole of this window at this
+    // rectangle (RescaleSnapshot and FitGridStart read it then).
+    bool snapshotWhole_ = false;
+    WindowId snapshotWindow_ = kNoWindow;
+    Rect snapshotWindowRect_{};
     // The frame for regions captured straight from the screen (root window), and the one
     // ScratchRegion hands out.
     Bitmap screenFrame_;

@@ -1,7 +1,9 @@
 #include "image/resample.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -383,6 +385,11 @@ Bitmap ResampleArea(const PixelView& source, int32_t width, int32_t height) {
 }
 
 double FindGridStart(const PixelView& source, double step, bool across) {
+    GridFitBuffers buffers;
+    return FindGridStart(source, step, across, &buffers);
+}
+
+double FindGridStart(const PixelView& source, double step, bool across, GridFitBuffers* kept) {
     if (source.Empty() || step <= 1.0)
         return 0;
     // The lines looked at: every 32nd row (or column), each read as a one-pixel-thick picture;
@@ -392,27 +399,39 @@ double FindGridStart(const PixelView& source, double step, bool across) {
     const auto margin = static_cast<int32_t>(std::ceil(step));
     if (length < 4 * margin)
         return 0;
-    Bitmap lines(length, lineCount);
+    Bitmap& lines = kept->lines;
+    lines.Reshape(length, lineCount);
     for (int32_t l = 0; l < lineCount; ++l) {
         uint8_t* line = lines.Row(l);
-        for (int32_t i = 0; i < length; ++i) {
-            const uint8_t* p = across ? source.Pixel(i, l * 32) : source.Pixel(l * 32, i);
-            std::copy_n(p, 3, line + static_cast<size_t>(i) * 3);
+        if (across) {
+            std::memcpy(line, source.Row(l * 32), static_cast<size_t>(length) * 3);
+            continue;
+        }
+        for (int32_t i = 0; i < length; ++i, line += 3) {
+            const uint8_t* p = source.Pixel(l * 32, i);
+            line[0] = p[0];
+            line[1] = p[1];
+            line[2] = p[2];
         }
     }
     const PixelView view = PixelView::Of(lines);
-    AreaResampler resampler;
-    Bitmap out;
-    std::vector<int32_t> left(static_cast<size_t>(length)), right(left.size());
-    std::vector<float> share(left.size());
+    AreaResampler& resampler = kept->resampler;
+    Bitmap& out = kept->cells;
+    std::vector<int32_t>& left = kept->left;
+    std::vector<int32_t>& right = kept->right;
+    std::vector<double>& share = kept->share;
+    left.resize(static_cast<size_t>(length));
+    right.resize(left.size());
+    share.resize(left.size());
     double best = 0, bestLoss = -1;
-    std::vector<double> tried;
+    std::array<double, 8> tried{};
+    size_t triedCount = 0;
     for (int32_t k = 0; k < 8; ++k) {
         const double start = std::fmod(static_cast<double>(k), step);
         const auto same = [start](double t) { return std::abs(t - start) < 1e-6; };
-        if (std::any_of(tried.begin(), tried.end(), same))
+        if (std::any_of(tried.begin(), tried.begin() + static_cast<ptrdiff_t>(triedCount), same))
             continue;
-        tried.push_back(start);
+        tried[triedCount++] = start;
         // How far the lines are from a bilinear enlargement of their cells drawn from this
         // start: the cells are solved for the pixels they came from, enlarged again and
         // compared with the lines over the same middle part for every start.
@@ -425,25 +444,23 @@ double FindGridStart(const PixelView& source, double step, bool across) {
             const auto l = static_cast<int32_t>(at);
             left[static_cast<size_t>(i)] = l * 3;
             right[static_cast<size_t>(i)] = std::min(l + 1, count - 1) * 3;
-            share[static_cast<size_t>(i)] = static_cast<float>(at - l);
+            share[static_cast<size_t>(i)] = at - l;
         }
         double loss = 0;
         for (int32_t l = 0; l < lineCount; ++l) {
             const uint8_t* cells = out.Row(l);
             const uint8_t* line = lines.Row(l);
-            float lineLoss = 0;
             for (int32_t i = margin; i < length - margin; ++i) {
                 const auto n = static_cast<size_t>(i);
-                const float f = share[n];
+                const double f = share[n];
                 const uint8_t* a = cells + left[n];
                 const uint8_t* b = cells + right[n];
                 const uint8_t* p = line + n * 3;
                 for (size_t ch = 0; ch < 3; ++ch) {
-                    const float d = a[ch] + f * static_cast<float>(b[ch] - a[ch]) - p[ch];
-                    lineLoss += d * d;
+                    const double d = (1 - f) * a[ch] + f * b[ch] - p[ch];
+                    loss += d * d;
                 }
             }
-            loss += lineLoss;
         }
         if (bestLoss < 0 || loss < bestLoss) {
             bestLoss = loss;

@@ -92,6 +92,17 @@ Bitmap ResampleArea(const PixelView& source, int32_t width, int32_t height);
 // cells, and its cells enlarged again miss the picture.
 double FindGridStart(const PixelView& source, double step, bool across);
 
+// What FindGridStart works in, kept by a caller that fits grids often, so that a fit allocates
+// nothing once its buffers are large enough.
+struct GridFitBuffers {
+    Bitmap lines;
+    Bitmap cells;
+    AreaResampler resampler;
+    std::vector<int32_t> left, right;
+    std::vector<double> share;
+};
+double FindGridStart(const PixelView& source, double step, bool across, GridFitBuffers* kept);
+
 // Bilinear interpolation by `scale` into a width x height picture: output pixel o's centre
 // falls on source position (o + 0.5) / scale - 0.5, edges clamped. The smooth enlargement a
 // browser gives a page at a display scale.
