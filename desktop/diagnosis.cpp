@@ -20,8 +20,11 @@ namespace {
 constexpr int32_t kCoverGrid = 16;
 // A window covered this much does not show the game.
 constexpr int32_t kCoveredPercent = 50;
-// A location step rotates over six areas; the seventh step tracks what one of them found.
-constexpr int kLocationSteps = 7;
+// A location step rotates over the window's six areas and, while the window's scale is not
+// known, tries each area at one other common scale a round: a round of the areas for every
+// scale, and one step more to track what one of them found.
+constexpr int kLocationSteps =
+    static_cast<int>(kTrackingPhase - 1) * static_cast<int>(kCommonScales.size()) + 1;
 
 bool Overlaps(const Rect& a, const Rect& b) {
     return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
@@ -79,7 +82,7 @@ std::vector<WindowVerdict> LookAtWindows(platform::Desktop& desktop,
 }
 
 // Runs the program's own location on the desktop as it is, for as many steps as it takes to
-// search the whole window once. The zoom reset is never due: it waits 3 s after adoption.
+// search the whole window at every common scale. The zoom reset is never due: it waits 3 s after adoption.
 struct Location {
     WindowId window = kNoWindow;
     bool found = false;
