@@ -82,7 +82,8 @@ std::vector<WindowVerdict> LookAtWindows(platform::Desktop& desktop,
 }
 
 // Runs the program's own location on the desktop as it is, for as many steps as it takes to
-// search the whole window at every common scale. The zoom reset is never due: it waits 3 s after adoption.
+// search the whole window at every common scale. The zoom reset is never due: it waits 3 s
+// after adoption.
 struct Location {
     WindowId window = kNoWindow;
     bool found = false;
