@@ -305,6 +305,10 @@ void AreaResampler::PrepareBlur(Axis* axis) {
         previousFactor = super[k] / p;
         axis->factor[k] = static_cast<float>(previousFactor);
     }
+    axis->blurFree = true;
+    for (size_t k = 0; k < n; ++k)
+        axis->blurFree =
+            axis->blurFree && axis->below[k] == 0 && axis->factor[k] == 0 && axis->pivot[k] == 1;
 }
 
 void AreaResampler::UndoBilinear(Bitmap* out) {
@@ -321,11 +325,11 @@ void AreaResampler::UndoBilinear(Bitmap* out) {
     for (int32_t first = 0; first < out->Height(); first += kBlockRows)
         UnblurAcross(first, std::min(kBlockRows, out->Height() - first), out);
     // Then down the columns, a whole row at a time (every column's line at once).
-    for (size_t k = 1; k < height; ++k) {
+    for (size_t k = 1; k < height && !rows_.blurFree; ++k) {
         float* row = &plane_[k * rowValues];
         SweepForward(row, row - rowValues, rows_.below[k], rows_.pivot[k], rowValues);
     }
-    for (size_t k = height - 1; k-- > 0;) {
+    for (size_t k = height - 1; k-- > 0 && !rows_.blurFree;) {
         float* row = &plane_[k * rowValues];
         SweepBack(row, row + rowValues, rows_.factor[k], rowValues);
     }
@@ -446,7 +450,8 @@ double FindGridStart(const PixelView& source, double step, bool across, GridFitB
             right[static_cast<size_t>(i)] = std::min(l + 1, count - 1) * 3;
             share[static_cast<size_t>(i)] = at - l;
         }
-        double loss = 0;
+        // One sum per channel, so that the three run side by side.
+        double lossB = 0, lossG = 0, lossR = 0;
         for (int32_t l = 0; l < lineCount; ++l) {
             const uint8_t* cells = out.Row(l);
             const uint8_t* line = lines.Row(l);
@@ -456,12 +461,15 @@ double FindGridStart(const PixelView& source, double step, bool across, GridFitB
                 const uint8_t* a = cells + left[n];
                 const uint8_t* b = cells + right[n];
                 const uint8_t* p = line + n * 3;
-                for (size_t ch = 0; ch < 3; ++ch) {
-                    const double d = (1 - f) * a[ch] + f * b[ch] - p[ch];
-                    loss += d * d;
-                }
+                const double dB = (1 - f) * a[0] + f * b[0] - p[0];
+                const double dG = (1 - f) * a[1] + f * b[1] - p[1];
+                const double dR = (1 - f) * a[2] + f * b[2] - p[2];
+                lossB += dB * dB;
+                lossG += dG * dG;
+                lossR += dR * dR;
             }
         }
+        const double loss = lossB + lossG + lossR;
         if (bestLoss < 0 || loss < bestLoss) {
             bestLoss = loss;
             best = start;

@@ -63,6 +63,8 @@ class AreaResampler {
         // the forward factors and the reciprocal pivots of the Thomas algorithm.
         std::vector<float> below, factor, pivot;
         bool blurPrepared = false;
+        // No cell mixes its neighbours (a step of 1 from the pixel edges): nothing to solve.
+        bool blurFree = false;
     };
     static void Prepare(int32_t sourceSize, int32_t outputSize, double step, double start,
                         Axis* axis);
