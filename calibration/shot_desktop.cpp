@@ -32,6 +32,8 @@ ShotDesktop::ShotDesktop(const Bitmap& picture, const CalibratedSet& set,
     files.rankFile = rankFile;
     screen_ = std::make_unique<screen::GameScreen>(desktop_, clock_, model_, settings_, templates_,
                                                    random_, files);
+    // The shots are already in game pixels.
+    screen_->locator().FixScale(desktop::GameScale{});
 }
 
 bool ShotDesktop::Locate() {

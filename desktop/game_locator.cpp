@@ -29,6 +29,13 @@ void GameLocator::SetTrackedReach(const Rect& reach) {
     reach_ = reach;
 }
 
+void GameLocator::FixScale(const GameScale& scale) {
+    scale_ = scale;
+    scaleFixed_ = true;
+    scaleConfirmed_ = true;
+    missesAtScale_ = 0;
+}
+
 void GameLocator::Lose() {
     anchorKnown_ = false;
     area_.originX = 0;
@@ -48,8 +55,9 @@ GameLocator::Outcome GameLocator::Step() {
     }
     if (AdoptWindow(windowRect)) {
         anchorKnown_ = false;
-        // A new window or a new size: the scale is looked for again, the kept one first.
-        scaleConfirmed_ = false;
+        // A new window or a new size: the scale is looked for again, the kept one first,
+        // unless it is fixed.
+        scaleConfirmed_ = scaleFixed_;
         missesAtScale_ = 0;
         fittedScales_ = {};
         fittedAhead_ = {};
@@ -78,7 +86,8 @@ GameLocator::Outcome GameLocator::Step() {
     }
     Lose();
     missesAtScale_ += 1;
-    if ((!scaleConfirmed_ || missesAtScale_ >= kTrackingPhase - 1) && TryOtherScale(windowRect))
+    if (!scaleFixed_ && (!scaleConfirmed_ || missesAtScale_ >= kTrackingPhase - 1) &&
+        TryOtherScale(windowRect))
         return {ChooseScale(windowRect), true};
     return {};
 }
@@ -96,18 +105,36 @@ bool GameLocator::SearchWholeWindow(const GameScale& scale, const Rect& windowRe
 }
 
 bool GameLocator::ChooseScale(const Rect& windowRect) {
+    // The scale the anchor was just found at goes first: when it matches exactly no other
+    // scale can match more closely, and the other four whole-window searches are saved.
+    const double foundFactor = matcher_.Scale().factor;
+    std::array<size_t, kCommonScales.size()> order{};
+    size_t count = 0;
+    for (size_t i = 0; i < kCommonScales.size(); ++i)
+        if (kCommonScales[i] == foundFactor)
+            order[count++] = i;
+    for (size_t i = 0; i < kCommonScales.size(); ++i)
+        if (kCommonScales[i] != foundFactor)
+            order[count++] = i;
+
     GameScale best;
     int32_t bestDistance = 257;
-    for (size_t i = 0; i < kCommonScales.size(); ++i) {
+    bool bestSearchedLast = false;
+    for (const size_t i : order) {
         const GameScale candidate = FittedScale(i);
         int32_t distance = 0;
-        if (SearchWholeWindow(candidate, windowRect, &distance) && distance < bestDistance) {
+        const bool found = SearchWholeWindow(candidate, windowRect, &distance);
+        bestSearchedLast = found && distance < bestDistance;
+        if (bestSearchedLast) {
             bestDistance = distance;
             best = candidate;
+            if (distance == 0)
+                break;
         }
     }
     int32_t distance = 0;
-    if (bestDistance > 256 || !SearchWholeWindow(best, windowRect, &distance)) {
+    if (bestDistance > 256 ||
+        (!bestSearchedLast && !SearchWholeWindow(best, windowRect, &distance))) {
         matcher_.SetScale(scale_);
         Lose();
         return false;

@@ -55,6 +55,10 @@ class GameLocator {
     // the whole window.
     void SetTrackedReach(const Rect& reach);
 
+    // Reads every window at this scale from now on and never looks for another: for pictures
+    // that are already in game pixels, such as calibration shots.
+    void FixScale(const GameScale& scale);
+
     const GameArea& Area() const { return area_; }
     Point AnchorPoint() const { return anchorPoint_; }
     bool AnchorKnown() const { return anchorKnown_; }
@@ -97,6 +101,7 @@ class GameLocator {
     // adopted or resized, or has been missed for a whole round of the search areas.
     GameScale scale_;
     bool scaleConfirmed_ = false;
+    bool scaleFixed_ = false;
     int32_t missesAtScale_ = 0;
     size_t nextScale_ = 1;
     std::array<std::optional<GameScale>, kCommonScales.size()> fittedScales_{};

@@ -113,6 +113,36 @@ TEST_F(ScaledScreensTest, FindsTheScaleAndRecognisesEveryScreenAtItsOrigin) {
     }
 }
 
+// A fixed scale is the only one read at: a game drawn at 1.5 is never found at a fixed 1,
+// while one drawn at 1 is found there at once.
+TEST_F(ScaledScreensTest, AFixedScaleIsNeverSearchedAway) {
+    const Bitmap game = table::PaintGame(table::SampleView(Screen::Hand, 0));
+    for (const double drawnAt : {1.5, 1.0}) {
+        SCOPED_TRACE(::testing::Message() << "drawn at " << drawnAt);
+        table::PageOptions po;
+        po.gamePosition = Point{233, 61};
+        po.displayScale = drawnAt;
+        table::Page page(po);
+        const WindowId window = OpenBrowser(drawnAt, Bitmap());
+        desktop.SetContent(window, std::make_shared<platform::sim::PictureSource>(page.Render(
+                                       game, Scaled(1100, drawnAt) + 1, Scaled(900, drawnAt) + 1)));
+        GameScreen screen{desktop, clock, model, settings, templates, random};
+        screen.locator().FixScale(desktop::GameScale{});
+        int steps = 0;
+        bool found = false;
+        while (!found && steps < 30) {
+            found = screen.FindGame();
+            ++steps;
+        }
+        EXPECT_EQ(found, drawnAt == 1.0);
+        if (found) {
+            EXPECT_LE(steps, 6);
+        }
+        EXPECT_EQ(screen.matcher().Scale().factor, 1.0);
+        desktop.RemoveWindow(window);
+    }
+}
+
 // Hands played through on the simulated desktop at each scale, with bonus screens and pop-ups
 // coming up often: every hold is the strategy's, every deal at the target bet, every special
 // screen answered, and every click lands inside its target (the table counts a click anywhere
