@@ -14,6 +14,10 @@
 
 namespace vw::table {
 
+// The title of velloway-table's window, on X11 and on Windows: the page title a browser
+// showing the game would have.
+inline constexpr const char* kTableWindowTitle = "Velloway Practice Table - Jacks or Better";
+
 class PracticeTable {
   public:
     // `log` receives the event log (not owned; may be null).

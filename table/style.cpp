@@ -1,6 +1,7 @@
 #include "table/style.h"
 
-#include <sys/stat.h>
+#include <filesystem>
+#include <system_error>
 
 #include "table/art/art_set.h"
 
@@ -24,12 +25,13 @@ bool EndsWith(const std::string& s, const std::string& tail) {
 
 // Only a regular file (a symbolic link to one is fine: the file is only read).
 bool RegularFile(const std::string& path, const std::string& what, std::string* error) {
-    struct stat st {};
-    if (path.empty() || ::stat(path.c_str(), &st) != 0) {
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::status(path, ec);
+    if (path.empty() || !std::filesystem::exists(st)) {
         *error = "no " + what + " file " + path;
         return false;
     }
-    if (!S_ISREG(st.st_mode)) {
+    if (!std::filesystem::is_regular_file(st)) {
         *error = "the " + what + " " + path + " is not a regular file";
         return false;
     }
@@ -89,6 +91,10 @@ std::shared_ptr<const TableStyle> LoadTableStyle(const StyleRequest& request, st
             return nullptr;
         }
         chosen = *found;
+    }
+    if (!art::ArtworkBuilt()) {
+        *error = "this build draws the classic look only";
+        return nullptr;
     }
     std::string deckFile;
     if (!ResolveDeck(request.deck.empty() ? chosen.deck : request.deck, &deckFile, error))

@@ -10,8 +10,7 @@ constexpr uint16_t kVkControl = 0x11, kVk0 = 0x30, kVkOemPlus = 0xBB, kVkOemMinu
 }
 
 TableWindow::TableWindow(PracticeTable& table)
-    : wxFrame(nullptr, wxID_ANY, "Velloway Practice Table - Jacks or Better", wxDefaultPosition,
-              wxSize(1100, 820)),
+    : wxFrame(nullptr, wxID_ANY, kTableWindowTitle, wxDefaultPosition, wxSize(1100, 820)),
       table_(table),
       canvas_(new wxWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxWANTS_CHARS)),
       timer_(this),

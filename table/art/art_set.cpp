@@ -4,6 +4,10 @@
 
 namespace vw::table::art {
 
+bool ArtworkBuilt() {
+    return true;
+}
+
 std::unique_ptr<ArtSet> RenderArtSet(const std::string& deckFile, const std::string& fontFile,
                                      std::string* error) {
     Font font = LoadFont(fontFile, error);

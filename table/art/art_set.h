@@ -104,6 +104,10 @@ struct ArtSet {
     const Sprite& Icon(IconId id) const { return icons[static_cast<size_t>(id)]; }
 };
 
+// Whether this build renders artwork: false where librsvg, cairo and FreeType were not there to
+// build with (the Windows build), and RenderArtSet then always fails.
+bool ArtworkBuilt();
+
 // Renders every piece from the deck file (.svg or .svgz holding the 52 French-suited cards
 // as elements club_1 ... spade_king) and the font file. Null with the reason in `error` when
 // a file cannot be read or lacks a card.
