@@ -1,6 +1,7 @@
-// Chooses the desktop backend once at start-up: the X11 desktop whenever a display is there,
-// the simulated one only when asked for by name (VELLOWAY_DESKTOP=sim, or a setting), never
-// as a silent stand-in for a missing display.
+// Chooses the desktop backend once at start-up: the system's own desktop (X11 whenever a
+// display is there; Win32 on Windows), the simulated one only when asked for by name
+// (VELLOWAY_DESKTOP=sim, or a setting), never as a silent stand-in for a missing display.
+// select.cpp is the choice on Linux, win32/select_win32.cpp the one on Windows.
 #pragma once
 
 #include <functional>
@@ -20,11 +21,15 @@ class VirtualClock;
 namespace x11 {
 class X11Desktop;
 }  // namespace x11
+namespace win32 {
+class Win32Desktop;
+}  // namespace win32
 
-enum class BackendKind { X11, Sim };
+enum class BackendKind { X11, Sim, Win32 };
 
-// `requested` is the asked-for backend ("", "x11" or "sim"), `display` the X display name ("" when
-// there is none). Nothing, with one line in *error, when the request cannot be met.
+// `requested` is the asked-for backend ("", "x11" or "sim"; on Windows "", "win32" or "sim"),
+// `display` the X display name ("" when there is none; not looked at on Windows). Nothing, with
+// one line in *error, when the request cannot be met.
 std::optional<BackendKind> ChooseBackend(const std::string& requested, const std::string& display,
                                          std::string* error);
 
@@ -38,11 +43,13 @@ struct PlatformBackend {
     sim::SimDesktop* simDesktop = nullptr;
     sim::VirtualClock* virtualClock = nullptr;
     x11::X11Desktop* x11Desktop = nullptr;
+    win32::Win32Desktop* win32Desktop = nullptr;
 };
 
 // Makes the backend asked for by `requested`, or by $VELLOWAY_DESKTOP when `requested` is
-// empty: the X11 desktop with the system clock, or an empty simulated 1280 x 1024 screen with
-// a virtual clock. Nothing, with one line in *error, when it cannot be made.
+// empty: the X11 (on Windows the Win32) desktop with the system clock, or an empty simulated
+// 1280 x 1024 screen with a virtual clock. Nothing, with one line in *error, when it cannot be
+// made.
 std::optional<PlatformBackend> CreatePlatform(std::string* error,
                                               const std::string& requested = "");
 
