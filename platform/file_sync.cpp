@@ -1,17 +1,61 @@
 #include "platform/file_sync.h"
 
+#include <system_error>
+
+#ifdef _WIN32
+#include "platform/file_handle.h"
+#else
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#endif
 
 namespace vw::platform {
 
-bool SyncToDisk(const std::filesystem::path& path, std::string* error) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+namespace fs = std::filesystem;
+
+#ifdef _WIN32
+
+bool SyncToDisk(const fs::path& path, std::string* error) {
+    std::error_code ec;
+    const fs::file_status st = fs::symlink_status(path, ec);
+    if (ec) {
+        *error = ec.message();
+        return false;
+    }
+    if (fs::is_symlink(st)) {
+        *error = "it is a symbolic link";
+        return false;
+    }
+    if (fs::is_directory(st))
+        return SyncFolderToDisk(path, error);
+    // FlushFileBuffers needs a handle open for writing.
+    FileHandle file;
+    return file.Open(path, FileAccess::kWrite, FileLinks::kRefuse, error) && file.Sync(error);
+}
+
+// Windows has no call that flushes a folder's entries: counted as done, as on file systems
+// that cannot.
+bool SyncFolderToDisk(const fs::path& folder, std::string* error) {
+    std::error_code ec;
+    if (fs::is_directory(folder, ec))
+        return true;
+    *error = ec ? ec.message() : "it is not a folder";
+    return false;
+}
+
+#else
+
+namespace {
+
+// Opens the path with `flags` and flushes it; false with the reason.
+bool OpenAndSync(const fs::path& path, int flags, std::string* error) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC | flags);
     if (fd < 0) {
-        *error = errno == ELOOP ? "it is a symbolic link" : std::strerror(errno);
+        *error = errno == ELOOP && (flags & O_NOFOLLOW) != 0 ? "it is a symbolic link"
+                                                             : std::strerror(errno);
         return false;
     }
     int code = 0;
@@ -29,5 +73,17 @@ bool SyncToDisk(const std::filesystem::path& path, std::string* error) {
     }
     return true;
 }
+
+}  // namespace
+
+bool SyncToDisk(const fs::path& path, std::string* error) {
+    return OpenAndSync(path, O_NOFOLLOW, error);
+}
+
+bool SyncFolderToDisk(const fs::path& folder, std::string* error) {
+    return OpenAndSync(folder, O_DIRECTORY, error);
+}
+
+#endif
 
 }  // namespace vw::platform

@@ -1,102 +1,61 @@
 #include "platform/output_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <random>
+#include <system_error>
+#include <vector>
+
+#include "platform/file_handle.h"
 
 namespace vw::platform {
 
 namespace {
 
 constexpr size_t kBufferBytes = 64 * 1024;
-constexpr const char* kAlreadyExists = "it already exists";
 
-std::string NotRegular(mode_t mode) {
-    const char* kind = S_ISDIR(mode)    ? "a directory"
-                       : S_ISLNK(mode)  ? "a symbolic link"
-                       : S_ISFIFO(mode) ? "a FIFO"
-                       : S_ISCHR(mode)  ? "a character device"
-                       : S_ISBLK(mode)  ? "a block device"
-                       : S_ISSOCK(mode) ? "a socket"
-                                        : "something other than a file";
-    return std::string("it is ") + kind + ", not a regular file";
-}
-
-// Why `path` cannot be opened, after open failed with `code`: what sits there when that is
-// not a regular file (a FIFO without a reader, a symbolic link, a directory), else the
-// system's text.
-std::string OpenFailure(const std::filesystem::path& path, int code) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-        return NotRegular(st.st_mode);
-    return std::strerror(code);
-}
-
-// Opens `path` for writing as a regular file, or -1 with the reason in *error. With `mustBeNew`
-// only a path where nothing exists is taken; otherwise an existing regular file is emptied, but
-// only once the opened descriptor is known to be one.
-int OpenRegular(const std::filesystem::path& path, bool mustBeNew, std::string* error) {
-    struct stat st {};
+// Opens `path` for writing as a regular file, with the reason in *error when it cannot. With
+// `mustBeNew` only a path where nothing exists is taken; otherwise an existing regular file is
+// emptied, but only once the opened file is known to be one.
+bool OpenRegular(FileHandle& file, const std::filesystem::path& path, bool mustBeNew,
+                 std::string* error) {
     // Anything but a regular file is refused before it is opened at all: opening some devices
     // already does something.
-    if (!mustBeNew && ::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        *error = NotRegular(st.st_mode);
-        return -1;
+    if (!mustBeNew) {
+        if (std::string kind = NotRegularFileAt(path); !kind.empty()) {
+            *error = kind;
+            return false;
+        }
     }
-    // No following of a symbolic link, and no waiting for a reader of a FIFO that appeared
-    // since the look above.
-    int flags = O_WRONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    if (mustBeNew)
-        flags |= O_EXCL;
-    const int fd = ::open(path.c_str(), flags, 0666);
-    if (fd < 0) {
-        const int code = errno;
-        *error = code == EEXIST ? kAlreadyExists : OpenFailure(path, code);
-        return -1;
+    const FileAccess access = mustBeNew ? FileAccess::kCreateNew : FileAccess::kWriteOrCreate;
+    if (!file.Open(path, access, FileLinks::kRefuse, error))
+        return false;
+    if (!mustBeNew && !file.Truncate(error)) {
+        file.Close(nullptr);
+        return false;
     }
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        *error = NotRegular(st.st_mode);
-        ::close(fd);
-        return -1;
-    }
-    if ((!mustBeNew && ::ftruncate(fd, 0) != 0) ||
-        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-        *error = std::strerror(errno);
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    return true;
 }
 
 }  // namespace
 
-// A stream buffer that writes to one descriptor and keeps the first write error.
+// A stream buffer that writes to one file and keeps the first write error.
 class OutputFile::Buffer : public std::streambuf {
   public:
-    explicit Buffer(int fd) : fd_(fd), data_(kBufferBytes) {
-        setp(data_.data(), data_.data() + data_.size());
-    }
-    ~Buffer() override {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
+    Buffer() : data_(kBufferBytes) { setp(data_.data(), data_.data() + data_.size()); }
     Buffer(const Buffer&) = delete;
     Buffer& operator=(const Buffer&) = delete;
 
+    FileHandle& File() { return file_; }
+
     bool Close(std::string* error) {
         bool ok = Drain();
-        if (::close(fd_) != 0 && ok) {
-            failure_ = errno;
+        std::string closing;
+        if (!file_.Close(&closing) && ok) {
+            failure_ = closing;
             ok = false;
         }
-        fd_ = -1;
         if (!ok && error != nullptr)
-            *error = std::strerror(failure_);
+            *error = failure_;
         return ok;
     }
 
@@ -114,27 +73,20 @@ class OutputFile::Buffer : public std::streambuf {
 
   private:
     bool Drain() {
-        if (failure_ != 0)
+        if (!failure_.empty())
             return false;
-        const char* at = pbase();
-        size_t left = static_cast<size_t>(pptr() - pbase());
-        while (left > 0) {
-            const ssize_t n = ::write(fd_, at, left);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0) {
-                failure_ = n < 0 ? errno : EIO;
-                return false;
-            }
-            at += n;
-            left -= static_cast<size_t>(n);
+        const std::string_view pending(pbase(), static_cast<size_t>(pptr() - pbase()));
+        if (!pending.empty() && !file_.Write(pending, &failure_)) {
+            if (failure_.empty())
+                failure_ = "the file could not be written";
+            return false;
         }
         setp(data_.data(), data_.data() + data_.size());
         return true;
     }
 
-    int fd_;
-    int failure_ = 0;
+    FileHandle file_;
+    std::string failure_;
     std::vector<char> data_;
 };
 
@@ -156,10 +108,10 @@ bool OutputFile::CreateNew(const std::filesystem::path& path, std::string* error
 bool OutputFile::OpenWith(const std::filesystem::path& path, bool mustBeNew, std::string* error) {
     if (buffer_)
         Close(nullptr);
-    const int fd = OpenRegular(path, mustBeNew, error);
-    if (fd < 0)
+    auto buffer = std::make_unique<Buffer>();
+    if (!OpenRegular(buffer->File(), path, mustBeNew, error))
         return false;
-    buffer_ = std::make_unique<Buffer>(fd);
+    buffer_ = std::move(buffer);
     rdbuf(buffer_.get());
     clear();
     return true;
@@ -192,14 +144,14 @@ bool WriteWholeFile(const std::filesystem::path& path, const std::string& bytes,
 
 bool ReplaceWholeFile(const std::filesystem::path& path, const std::string& bytes,
                       std::string* error) {
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode)) {
-            *error = NotRegular(st.st_mode);
-            return false;
-        }
-    } else if (errno != ENOENT) {
-        *error = std::strerror(errno);
+    std::error_code ec;
+    const std::filesystem::file_status st = std::filesystem::symlink_status(path, ec);
+    if (ec && st.type() != std::filesystem::file_type::not_found) {
+        *error = ec.message();
+        return false;
+    }
+    if (std::string kind = NotRegularFileAt(path); !kind.empty()) {
+        *error = kind;
         return false;
     }
     // A hidden name of its own beside the file, taken only where nothing exists yet.
@@ -208,23 +160,18 @@ bool ReplaceWholeFile(const std::filesystem::path& path, const std::string& byte
         char suffix[16];
         std::snprintf(suffix, sizeof suffix, ".%08x.tmp", static_cast<unsigned>(entropy()));
         const std::filesystem::path temp =
-            path.parent_path() / ("." + path.filename().string() + suffix);
+            path.parent_path() / std::string(".").append(path.filename().string()).append(suffix);
         OutputFile file;
         std::string reason;
         if (!file.CreateNew(temp, &reason)) {
-            if (reason == kAlreadyExists)
+            if (reason == kFileAlreadyExists)
                 continue;
             *error = reason;
             return false;
         }
         file.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!file.Close(error)) {
-            ::unlink(temp.c_str());
-            return false;
-        }
-        if (::rename(temp.c_str(), path.c_str()) != 0) {
-            *error = std::strerror(errno);
-            ::unlink(temp.c_str());
+        if (!file.Close(error) || !RenameOver(temp, path, error)) {
+            std::filesystem::remove(temp, ec);
             return false;
         }
         return true;

@@ -1,35 +1,12 @@
+// Where the program's files belong, from the system's answers in paths_posix.cpp or
+// paths_win32.cpp.
 #include "platform/paths.h"
 
-#include <unistd.h>
-
-#include <cstdlib>
 #include <system_error>
 
 namespace vw::platform {
 
 namespace fs = std::filesystem;
-
-fs::path ProgramDirectory() {
-    std::error_code ec;
-    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec || exe.empty())
-        return fs::current_path(ec);
-    return exe.parent_path();
-}
-
-fs::path UserConfigDirectory() {
-    const char* xdg = std::getenv("XDG_CONFIG_HOME");
-    if (xdg != nullptr && xdg[0] == '/')
-        return fs::path(xdg) / "velloway";
-    const char* home = std::getenv("HOME");
-    if (home != nullptr && home[0] != '\0')
-        return fs::path(home) / ".config" / "velloway";
-    return fs::path(".config") / "velloway";
-}
-
-bool IsDirectoryWritable(const fs::path& dir) {
-    return ::access(dir.c_str(), W_OK | X_OK) == 0;
-}
 
 bool IsInstalledProgram(const fs::path& programDirectory) {
     std::error_code ec;

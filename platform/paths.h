@@ -5,15 +5,16 @@
 
 namespace vw::platform {
 
-// The directory of the running program (of /proc/self/exe); the current directory when it
-// cannot be read.
+// The directory of the running program (of /proc/self/exe; of the program file on Windows); the
+// current directory when it cannot be read.
 std::filesystem::path ProgramDirectory();
 
 // The per-user configuration directory of Velloway: $XDG_CONFIG_HOME/velloway, else
-// ~/.config/velloway. It is not created here.
+// ~/.config/velloway; on Windows %APPDATA%\Velloway. It is not created here.
 std::filesystem::path UserConfigDirectory();
 
-// Whether files can be created in the directory.
+// Whether files can be created in the directory (on Windows by creating one, which is deleted
+// at once).
 bool IsDirectoryWritable(const std::filesystem::path& dir);
 
 // Whether the program in `programDirectory` is installed: it runs from <prefix>/bin with its

@@ -7,7 +7,8 @@
 namespace vw::platform {
 
 // A new folder under the system's temporary folder, made with a name no one else can have
-// taken (mkdtemp: "<prefix>-XXXXXX", readable by its owner only), removed with everything in
+// taken (mkdtemp: "<prefix>-XXXXXX", readable by its owner only; on Windows a new folder in the
+// user's own temporary folder, so under its access list), removed with everything in
 // it when the object goes. Nothing another user planted under the temporary folder is ever
 // written through.
 class TempFolder {

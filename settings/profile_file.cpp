@@ -1,12 +1,9 @@
 #include "settings/profile_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <system_error>
 
+#include "platform/file_handle.h"
+#include "platform/file_sync.h"
 #include "settings/temp_file.h"
 
 namespace vw::settings {
@@ -17,10 +14,6 @@ namespace {
 
 std::string Describe(const fs::path& path, const std::string& what) {
     return path.string() + ": " + what;
-}
-
-std::string ErrnoText(int err) {
-    return std::generic_category().message(err);
 }
 
 std::string TooLarge(std::uintmax_t maxSize) {
@@ -46,41 +39,41 @@ ProfileFileRead::Status ReadInto(const fs::path& path, std::uintmax_t maxSize, s
         *reason = "it is not a regular file";
         return ProfileFileRead::kFailed;
     }
-    // Non-blocking, so that a name swapped for a pipe since the look above cannot hang us.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        *reason = std::string("it cannot be opened: ").append(ErrnoText(errno));
+    // Opening never waits, so a name swapped for a pipe since the look above cannot hang us.
+    platform::FileHandle file;
+    std::string failure;
+    if (!file.Open(path, platform::FileAccess::kRead, platform::FileLinks::kFollow, &failure)) {
+        *reason = failure.find("not a regular file") != std::string::npos
+                      ? "it is not a regular file"
+                      : std::string("it cannot be opened: ").append(failure);
         return ProfileFileRead::kFailed;
     }
-    struct stat opened {};
-    ProfileFileRead::Status status = ProfileFileRead::kOk;
-    if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
-        *reason = "it is not a regular file";
-        status = ProfileFileRead::kFailed;
-    } else if (static_cast<std::uintmax_t>(opened.st_size) > maxSize) {
+    std::uintmax_t size = 0;
+    if (!file.Size(&size, &failure)) {
+        *reason = std::string("it cannot be read: ").append(failure);
+        return ProfileFileRead::kFailed;
+    }
+    if (size > maxSize) {
         *reason = TooLarge(maxSize);
-        status = ProfileFileRead::kFailed;
+        return ProfileFileRead::kFailed;
     }
     // The size may change while it is read: read in chunks and stop past the limit.
     char chunk[16384];
-    while (status == ProfileFileRead::kOk) {
-        const ssize_t n = ::read(fd, chunk, sizeof chunk);
+    for (;;) {
+        const std::int64_t n = file.Read(chunk, sizeof chunk, &failure);
         if (n == 0)
-            break;
+            return ProfileFileRead::kOk;
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            *reason = std::string("it cannot be read: ").append(ErrnoText(errno));
-            status = ProfileFileRead::kFailed;
-        } else if (text->append(chunk, static_cast<size_t>(n)).size() > maxSize) {
+            *reason = std::string("it cannot be read: ").append(failure);
+            break;
+        }
+        if (text->append(chunk, static_cast<size_t>(n)).size() > maxSize) {
             *reason = TooLarge(maxSize);
-            status = ProfileFileRead::kFailed;
+            break;
         }
     }
-    ::close(fd);
-    if (status != ProfileFileRead::kOk)
-        text->clear();
-    return status;
+    text->clear();
+    return ProfileFileRead::kFailed;
 }
 
 bool WriteAndRename(const fs::path& target, std::string_view text, std::string& error);
@@ -162,12 +155,13 @@ bool WriteAndRename(const fs::path& target, std::string_view text, std::string& 
             return false;
         }
         // Renaming would replace even a read-only file; honour the file's own protection.
-        const int probe = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
-        if (probe < 0) {
-            error = Describe(target, ErrnoText(errno));
+        platform::FileHandle probe;
+        std::string reason;
+        if (!probe.Open(target, platform::FileAccess::kWrite, platform::FileLinks::kFollow,
+                        &reason)) {
+            error = Describe(target, reason);
             return false;
         }
-        ::close(probe);
     }
 
     fs::path dir = target.parent_path();
@@ -179,27 +173,27 @@ bool WriteAndRename(const fs::path& target, std::string_view text, std::string& 
     TempFile temp(target, error);
     if (!temp.Ok())
         return false;
-    const auto fail = [&](const fs::path& what, int err) {
-        error = Describe(what, ErrnoText(err));
+    std::string reason;
+    const auto fail = [&](const fs::path& what) {
+        error = Describe(what, reason);
         fs::remove(temp.Path(), ec);
         return false;
     };
-    if (!WriteAll(temp.Descriptor(), text))
-        return fail(temp.Path(), errno);
+    if (!temp.File().Write(text, &reason))
+        return fail(temp.Path());
     if (existed)  // best effort, as the old file's owner may differ
-        ::fchmod(temp.Descriptor(), static_cast<mode_t>(old.permissions()));
+        temp.File().SetPermissions(old.permissions());
     // The new text and the temporary file's name reach the disk before the rename, so a
     // crash leaves either the old file or the complete new one.
-    if (::fsync(temp.Descriptor()) != 0)
-        return fail(temp.Path(), errno);
-    if (const int err = SyncFolder(dir))
-        return fail(dir, err);
+    if (!temp.File().Sync(&reason))
+        return fail(temp.Path());
+    if (!platform::SyncFolderToDisk(dir, &reason))
+        return fail(dir);
     // The temporary file stays locked until it has its final name.
-    if (::rename(temp.Path().c_str(), target.c_str()) != 0)
-        return fail(target, errno);
-    if (const int err = SyncFolder(dir)) {
-        error =
-            Describe(target, "written, but the change may not survive a crash: " + ErrnoText(err));
+    if (!platform::RenameOver(temp.Path(), target, &reason))
+        return fail(target);
+    if (!platform::SyncFolderToDisk(dir, &reason)) {
+        error = Describe(target, "written, but the change may not survive a crash: " + reason);
         return false;
     }
     return true;

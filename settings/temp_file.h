@@ -1,12 +1,15 @@
 // The hidden temporary files a replacement of the settings file writes beside it, named
-// ".<file name>.<16 lowercase hex digits>.tmp". A writer holds an exclusive lock (flock) on its
-// temporary file until it has been renamed over the target, so a temporary file that can be
-// locked by someone else belongs to a save that never finished (the program was killed).
+// ".<file name>.<16 lowercase hex digits>.tmp". A writer holds an exclusive lock on its temporary
+// file (flock, or LockFileEx on Windows: platform::FileHandle::Lock) until it has been renamed
+// over the target, so a temporary file that can be locked by someone else belongs to a save
+// that never finished (the program was killed).
 #pragma once
 
 #include <filesystem>
 #include <string>
 #include <string_view>
+
+#include "platform/file_handle.h"
 
 namespace vw::settings {
 
@@ -25,24 +28,16 @@ class TempFile {
   public:
     // Creates the file; on failure Ok() is false and `error` says why.
     TempFile(const std::filesystem::path& target, std::string& error);
-    ~TempFile();
     TempFile(const TempFile&) = delete;
     TempFile& operator=(const TempFile&) = delete;
 
-    bool Ok() const { return fd_ >= 0; }
-    int Descriptor() const { return fd_; }
+    bool Ok() const { return file_.IsOpen(); }
+    platform::FileHandle& File() { return file_; }
     const std::filesystem::path& Path() const { return path_; }
 
   private:
     std::filesystem::path path_;
-    int fd_ = -1;
+    platform::FileHandle file_;
 };
-
-// Writes all of text to the descriptor; false (errno set) when a write fails.
-bool WriteAll(int fd, std::string_view text);
-
-// Flushes the folder's entries (names created, renamed or removed) to the disk. Returns 0, or
-// the errno of the failure; a file system that cannot sync folders counts as success.
-int SyncFolder(const std::filesystem::path& folder);
 
 }  // namespace vw::settings
