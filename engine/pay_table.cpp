@@ -52,7 +52,9 @@ std::optional<PayTable> ParsePayTable(std::string_view text) {
 std::string FormatPayTable(const PayTable& table) {
     std::string text;
     for (size_t i = 0; i < kPays; ++i) {
-        text += (i == 0 ? "" : ",") + std::to_string(table.pays[i]);
+        if (i > 0)
+            text += ',';
+        text += std::to_string(table.pays[i]);
     }
     return text;
 }

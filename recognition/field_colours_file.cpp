@@ -83,7 +83,8 @@ std::string FormatColour(Colour c) {
 bool ParseLine(const std::vector<std::string_view>& words, int32_t* set, FieldColours* colours,
                std::string* fault) {
     if (!ParseWhole(words[0], 99999, set) || FindGlyphSetInfo(*set) == nullptr) {
-        *fault = "'" + std::string(words[0]) + "' is not a glyph set (2014, 2004, 2006, 2005)";
+        *fault = std::string("'").append(words[0]).append(
+            "' is not a glyph set (2014, 2004, 2006, 2005)");
         return false;
     }
     bool seenText = false, seenBackground = false, seenTolerance = false;
@@ -191,8 +192,11 @@ std::string FormatFieldColours(const FieldColourTable& table) {
         "# the per-channel tolerance a pixel may lie off a text colour.\n";
     for (const auto& [set, colours] : table) {
         out += std::to_string(set) + " text=";
-        for (size_t i = 0; i < colours.text.size(); ++i)
-            out += (i > 0 ? "," : "") + FormatColour(colours.text[i]);
+        for (size_t i = 0; i < colours.text.size(); ++i) {
+            if (i > 0)
+                out += ',';
+            out += FormatColour(colours.text[i]);
+        }
         out += " background=" + FormatColour(colours.background) +
                " tolerance=" + std::to_string(colours.tolerance) + "\n";
     }

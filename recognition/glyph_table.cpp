@@ -46,7 +46,8 @@ class Validator {
         if (!lines_.empty() && at < lines_.size())
             error = Format("glyph table line %d: %s", lines_[at], what.c_str());
         else if (at < e_.size())
-            error = Format("glyph table entry %zu: %s", at + 1, what.c_str());
+            error = Format("glyph table entry %llu: %s", static_cast<unsigned long long>(at + 1),
+                           what.c_str());
         else
             error = "glyph table: " + what;
         return false;
@@ -84,8 +85,8 @@ class Validator {
             if (e_[pos_] == kSetEnd)
                 break;
             if (set.templates.size() == kMaxTemplatesPerSet)
-                return Fail(pos_, Format("glyph set %d has more than %zu templates", id,
-                                         kMaxTemplatesPerSet));
+                return Fail(pos_, Format("glyph set %d has more than %llu templates", id,
+                                         static_cast<unsigned long long>(kMaxTemplatesPerSet)));
             GlyphTemplate t;
             if (!ReadGlyph(id, t))
                 return false;
@@ -146,9 +147,9 @@ class Validator {
         }
         ++pos_;  // past the row's 0
         if (runs % 2 == 0)
-            return Fail(start, Format("a glyph row has %zu runs; it must begin and end with "
+            return Fail(start, Format("a glyph row has %llu runs; it must begin and end with "
                                       "background, an odd number",
-                                      runs));
+                                      static_cast<unsigned long long>(runs)));
         if (t.height == 0) {
             t.width = static_cast<int32_t>(width);
         } else if (width != t.width) {
@@ -191,7 +192,8 @@ GlyphTableResult GlyphTable::FromEntries(std::vector<int32_t> entries) {
 GlyphTableResult GlyphTable::Parse(std::string_view text) {
     GlyphTableResult r;
     if (text.size() > kMaxTableTextBytes) {
-        r.error = Format("glyph table: the text is larger than %zu bytes", kMaxTableTextBytes);
+        r.error = Format("glyph table: the text is larger than %llu bytes",
+                         static_cast<unsigned long long>(kMaxTableTextBytes));
         return r;
     }
     std::vector<int32_t> entries;
