@@ -1,0 +1,88 @@
+#include "tools/play/hand_watcher.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/card_text.h"
+#include "engine/signature.h"
+
+namespace vw::play {
+namespace {
+
+// A signature with the given positions showing.
+std::string Showing(std::initializer_list<int32_t> positions) {
+    std::string s(engine::kSignatureLength, '.');
+    for (int32_t p : positions) {
+        s[static_cast<size_t>(p)] = 'X';
+    }
+    return s;
+}
+
+const std::string kHolding = Showing({engine::kDrawButton, engine::kHoldMarker});
+const std::string kDealAgain = Showing({engine::kDealButton});
+const std::string kBonus = Showing({engine::kPickMarker});
+
+// "KS* KH 7C 2D 9S": cards, '*' for the held ones.
+std::vector<engine::card> Hand(const std::string& text) {
+    std::vector<engine::card> cards;
+    std::istringstream in(text);
+    for (std::string token; in >> token;) {
+        std::string error;
+        const auto c = engine::ParseCard(token, error);
+        EXPECT_TRUE(c) << error;
+        cards.push_back(c.value_or(engine::card{}));
+    }
+    return cards;
+}
+
+TEST(HandWatcher, AHandRunsFromTheDealtCardsThroughItsHoldsToTheNextGameEnd) {
+    HandWatcher w;
+    // Auto-play starts on a finished game: no hand yet.
+    EXPECT_FALSE(w.Observe(kDealAgain, Hand("2C 3D 4H 5S 7C"), 1000));
+    EXPECT_FALSE(w.Observe(kHolding, Hand("KS KH 7C 2D 9S"), std::nullopt));
+    EXPECT_TRUE(w.InHand());
+    EXPECT_FALSE(w.Observe(kHolding, Hand("KS* KH 7C 2D 9S"), std::nullopt));
+    EXPECT_FALSE(w.Observe(kHolding, Hand("KS* KH* 7C 2D 9S"), std::nullopt));
+    // A bonus screen after the draw does not end the hand; its game end does.
+    EXPECT_FALSE(w.Observe(kBonus, {}, std::nullopt));
+    const auto hand = w.Observe(kDealAgain, Hand("KS KH KD 4C 2H"), 990);
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(HandLine(*hand),
+              "hand 1: dealt KS KH 7C 2D 9S | held KS KH | drawn KS KH KD 4C 2H (three of a "
+              "kind) | coins 990");
+    EXPECT_FALSE(w.InHand());
+    // The game end read again is not another hand.
+    EXPECT_FALSE(w.Observe(kDealAgain, Hand("KS KH KD 4C 2H"), 990));
+    EXPECT_EQ(w.Hands(), 1);
+}
+
+TEST(HandWatcher, UnreadCardsAreNeitherADealNorADrawnHand) {
+    HandWatcher w;
+    std::vector<engine::card> unread = Hand("AS AH 7C 2D 9S");
+    unread[2].rank = 0;
+    EXPECT_FALSE(w.Observe(kHolding, unread, std::nullopt));
+    EXPECT_FALSE(w.InHand()) << "a deal is taken only with all five cards read";
+    EXPECT_FALSE(w.Observe(kHolding, Hand("AS AH 7C 2D 9S"), std::nullopt));
+    // A new deal read before any game end replaces the first (it was a hand under way).
+    EXPECT_FALSE(w.Observe(kHolding, Hand("QS QH* 8C 3D 4S"), std::nullopt));
+    const auto hand = w.Observe(kDealAgain, unread, std::nullopt);
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(HandLine(*hand), "hand 1: dealt QS QH 8C 3D 4S | held QH | drawn not read");
+}
+
+TEST(HandWatcher, NothingHeldIsSaidAndThePlayAgainButtonEndsAHandToo) {
+    HandWatcher w;
+    EXPECT_FALSE(w.Observe(kHolding, Hand("2S 5H 8C JD 4S"), std::nullopt));
+    const auto hand =
+        w.Observe(Showing({engine::kPlayAgainButton}), Hand("3S 6H 9C TD KS"), std::nullopt);
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(HandLine(*hand),
+              "hand 1: dealt 2S 5H 8C JD 4S | held none | drawn 3S 6H 9C TD KS "
+              "(nothing)");
+}
+
+}  // namespace
+}  // namespace vw::play
