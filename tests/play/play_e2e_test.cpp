@@ -1,6 +1,11 @@
 // velloway-play as a user runs it on the X display: against the practice table, with no game
 // on the screen, and with a bad argument. The table's event log says what was played.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -14,6 +19,8 @@
 #include "table/event_log_reader.h"
 #include "tests/e2e/child_process.h"
 #include "tests/e2e/play_record.h"
+
+extern char** environ;
 
 namespace vw::play {
 namespace {
@@ -83,6 +90,37 @@ class PlayEndToEnd : public testing::Test {
         return play.Ending();
     }
 
+    // Starts velloway-play with its output to play.out, for a test that signals it; -1 when it
+    // cannot be started.
+    pid_t SpawnPlay(const std::vector<std::string>& args) {
+        std::vector<std::string> strings{VW_PLAY};
+        strings.insert(strings.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& a : strings) {
+            argv.push_back(a.data());
+        }
+        argv.push_back(nullptr);
+        std::vector<std::string> envStrings(env_);
+        for (char** e = environ; *e != nullptr; ++e) {
+            envStrings.emplace_back(*e);
+        }
+        std::vector<char*> envp;
+        for (std::string& e : envStrings) {
+            envp.push_back(e.data());
+        }
+        envp.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        const std::string out = (out_ / "play.out").string();
+        posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, out.c_str(),
+                                         O_WRONLY | O_CREAT | O_APPEND, 0644);
+        posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+        pid_t pid = -1;
+        const int rc = posix_spawn(&pid, VW_PLAY, &actions, nullptr, argv.data(), envp.data());
+        posix_spawn_file_actions_destroy(&actions);
+        return rc == 0 ? pid : -1;
+    }
+
     std::string Output() const {
         std::ifstream in(out_ / "play.out");
         std::string text;
@@ -143,6 +181,47 @@ TEST_F(PlayEndToEnd, WithNoGameOnTheScreenSaysSoAndExitsWithOne) {
         RunPlay({"--hands", "3", "--settings", settings_.string(), "--find-seconds", "3"}, 120s),
         "exit status 1");
     EXPECT_NE(Output().find("the game was not found"), std::string::npos) << Output();
+}
+
+// Ctrl+C in the terminal: the hand under way is left as it is, auto-play stops, the pointer
+// goes back and the hands played count as played.
+TEST_F(PlayEndToEnd, AnInterruptStopsPlayCleanlyAfterTheHandsPlayedSoFar) {
+    std::string error;
+    ASSERT_TRUE(StartTable(&error)) << error;
+    controller::DesktopWindowSystem windows(*backend_->desktop);
+    windows.MoveCursor(kRestingPointer);
+    const fs::path log = out_ / "table.jsonl";
+    const pid_t pid = SpawnPlay({"--settings", settings_.string()});
+    ASSERT_GT(pid, 0);
+    const auto draws = [&] { return e2e::ReadPlay(table::ReadLogLines(log), kTargetBet).draws; };
+    for (auto until = std::chrono::steady_clock::now() + 120s;
+         draws() < 2 && std::chrono::steady_clock::now() < until;
+         std::this_thread::sleep_for(100ms)) {
+    }
+    ASSERT_GE(draws(), 2) << Output();
+    ASSERT_EQ(kill(pid, SIGINT), 0);
+    int status = 0;
+    pid_t ended = 0;
+    for (auto until = std::chrono::steady_clock::now() + 20s;
+         (ended = waitpid(pid, &status, WNOHANG)) == 0 && std::chrono::steady_clock::now() < until;
+         std::this_thread::sleep_for(50ms)) {
+    }
+    if (ended != pid) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+        FAIL() << "velloway-play did not end after the interrupt\n" << Output();
+    }
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << Output();
+    EXPECT_EQ(windows.CursorPos(), kRestingPointer);
+
+    // Nothing more is clicked once it has ended.
+    const size_t lines = table::ReadLogLines(log).size();
+    std::this_thread::sleep_for(2s);
+    EXPECT_EQ(table::ReadLogLines(log).size(), lines);
+    const e2e::PlayRecord play = e2e::ReadPlay(table::ReadLogLines(log), kTargetBet);
+    EXPECT_EQ(play.misses, 0);
+    EXPECT_NE(Output().find("hands: "), std::string::npos) << Output();
 }
 
 }  // namespace
