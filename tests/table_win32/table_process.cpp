@@ -183,6 +183,17 @@ bool ClickClient(HWND window, Point client) {
     BringWindowToTop(window);
     POINT p{client.x, client.y};
     ClientToScreen(window, &p);
+    // The pointer is put there first and the press waits until it is, so a busy machine
+    // cannot deliver the press before the move.
+    SetCursorPos(p.x, p.y);
+    const ULONGLONG end = GetTickCount64() + 5000;
+    POINT now{};
+    while (GetForegroundWindow() != window ||
+           !(GetCursorPos(&now) && now.x == p.x && now.y == p.y)) {
+        if (GetTickCount64() > end)
+            return false;
+        Sleep(20);
+    }
     INPUT input[3] = {};
     for (INPUT& i : input)
         i.type = INPUT_MOUSE;

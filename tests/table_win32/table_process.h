@@ -45,7 +45,8 @@ Bitmap CaptureClient(HWND window);
 // sizes differ).
 int64_t DifferentPixels(const Bitmap& a, const Bitmap& b);
 // Brings the window to the front and clicks the left button at a point of its client area:
-// move, press and release in one SendInput call.
+// move, press and release in one SendInput call, once the window is in front and the pointer
+// is on the point. False when that did not happen in time.
 bool ClickClient(HWND window, Point client);
 
 }  // namespace vw::table::test

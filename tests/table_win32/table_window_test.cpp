@@ -94,7 +94,10 @@ TEST(TableWindowWin32, ShowsTheCorePageAndPlaysAClickIntoItsLog) {
     ASSERT_TRUE(ClickClient(window, press));
 
     const std::vector<std::string> lines = WaitForLogLines(log, 2);
-    ASSERT_GE(lines.size(), 2u);
+    std::string seen;
+    for (const std::string& l : lines)
+        seen += l + "\n";
+    ASSERT_GE(lines.size(), 2u) << seen;
     EXPECT_EQ(EventName(lines[0]), "button");
     EXPECT_EQ(TextField(lines[0], "name"), "start");
     EXPECT_EQ(EventName(lines[1]), "screen");
