@@ -1,7 +1,6 @@
 #include "settings/sound_path.h"
 
 #include <algorithm>
-#include <filesystem>
 
 namespace vw::settings {
 
@@ -42,7 +41,11 @@ std::string ResolveSoundPath(std::string_view programDirectory, std::string_view
     }
     if (!soundFile.empty() && soundFile.front() == '/')
         return std::string(soundFile);
-    return (std::filesystem::path(programDirectory) / std::filesystem::path(soundFile)).string();
+    // Joined with '/' whatever the system's own separator is.
+    std::string path(programDirectory);
+    if (!path.empty() && path.back() != '/')
+        path += '/';
+    return path.append(soundFile);
 }
 
 }  // namespace vw::settings

@@ -1,12 +1,17 @@
 // Output files that are only ever regular files, the one-step replacement of a file, and the
-// private temporary folder.
-#include <fcntl.h>
+// private temporary folder. The same tests run on Linux and, under Wine, on Windows, where the
+// things that are not regular files are a folder, the NUL device and a symbolic link where the
+// system lets one be made.
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <stdlib.h>
+#else
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <fstream>
@@ -34,42 +39,68 @@ void Put(const fs::path& path, const std::string& text) {
     std::ofstream(path, std::ios::binary) << text;
 }
 
-mode_t KindOf(const fs::path& path) {
-    struct stat st {};
-    EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
-    return st.st_mode & S_IFMT;
+// Sets or, with no value, removes an environment variable.
+void SetEnvironment(const char* name, const std::optional<std::string>& value) {
+#ifdef _WIN32
+    ::_putenv_s(name, value ? value->c_str() : "");
+#else
+    if (value)
+        ::setenv(name, value->c_str(), 1);
+    else
+        ::unsetenv(name);
+#endif
 }
 
-// A folder of its own with one of each thing that is not a regular file. The device is a
-// private node with the numbers of /dev/null where the test may make one; otherwise
-// /dev/null itself, which only root could damage.
+fs::file_type KindOf(const fs::path& path) {
+    std::error_code ec;
+    return fs::symlink_status(path, ec).type();
+}
+
+// A folder of its own with one of each thing that is not a regular file. On Linux the device is
+// a private node with the numbers of /dev/null where the test may make one; otherwise
+// /dev/null itself, which only root could damage. On Windows it is the NUL device, and there is
+// no FIFO in the file system.
 class FilesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_FALSE(folder.path().empty()) << folder.error();
         dir = folder.path() / "dir";
-        fifo = folder.path() / "fifo";
         link = folder.path() / "link";
         target = folder.path() / "target.txt";
         fs::create_directory(dir);
-        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
         Put(target, "keep me");
-        fs::create_symlink(target, link);
+        std::error_code ec;
+        fs::create_symlink(target, link, ec);
+#ifdef _WIN32
+        // Making links needs a right Windows gives few users.
+        if (ec)
+            link.clear();
+        device = R"(\\.\NUL)";
+#else
+        ASSERT_FALSE(ec) << ec.message();
+        fifo = folder.path() / "fifo";
+        ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
         const fs::path node = folder.path() / "null";
         if (::mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0)
             device = node;
         else if (::geteuid() != 0)
             device = "/dev/null";
+#endif
     }
 
+    // Each with what it is before the test, which it must still be afterwards.
     struct Refused {
         fs::path path;
-        mode_t kind;
+        fs::file_type kind;
     };
     std::vector<Refused> NotRegularFiles() const {
-        std::vector<Refused> all = {{dir, S_IFDIR}, {fifo, S_IFIFO}, {link, S_IFLNK}};
+        std::vector<Refused> all;
+        for (const fs::path& p : {dir, fifo, link}) {
+            if (!p.empty())
+                all.push_back({p, KindOf(p)});
+        }
         if (device)
-            all.push_back({*device, S_IFCHR});
+            all.push_back({*device, KindOf(*device)});
         return all;
     }
 
@@ -131,6 +162,9 @@ TEST_F(FilesTest, CreateNewTakesOnlyAFreePath) {
     EXPECT_EQ(Contents(folder.path() / "new.txt"), "new");
 }
 
+// Windows has no limit on a process's file size to make a write fail; what lies above the
+// system's write call is the same there.
+#ifndef _WIN32
 TEST_F(FilesTest, AFailedWriteIsReportedByClose) {
     // A file size limit makes the write fail with EFBIG instead of a signal.
     struct sigaction ignore {
@@ -157,6 +191,7 @@ TEST_F(FilesTest, AFailedWriteIsReportedByClose) {
     EXPECT_FALSE(whole);
     EXPECT_FALSE(error.empty());
 }
+#endif
 
 TEST_F(FilesTest, ReplaceWholeFileSwapsTheContentsInOneStep) {
     std::string error;
@@ -179,7 +214,13 @@ TEST_F(FilesTest, ReplaceWholeFileNeverReplacesWhatIsNotARegularFile) {
         SCOPED_TRACE(r.path);
         std::string error;
         EXPECT_FALSE(ReplaceWholeFile(r.path, "data", &error));
-        EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+        // Windows's NUL device is not seen by a look at the path, only once opened: refused
+        // all the same, as nothing can be made beside it.
+        if (r.kind != fs::file_type::not_found) {
+            EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+        } else {
+            EXPECT_FALSE(error.empty());
+        }
         EXPECT_EQ(KindOf(r.path), r.kind);
     }
     EXPECT_EQ(Contents(target), "keep me");
@@ -189,8 +230,12 @@ TEST_F(FilesTest, SyncToDiskTakesFilesAndFoldersButNoLink) {
     std::string error;
     EXPECT_TRUE(SyncToDisk(target, &error)) << error;
     EXPECT_TRUE(SyncToDisk(dir, &error)) << error;
-    EXPECT_FALSE(SyncToDisk(link, &error));
-    EXPECT_EQ(error, "it is a symbolic link");
+    EXPECT_TRUE(SyncFolderToDisk(dir, &error)) << error;
+    EXPECT_FALSE(SyncFolderToDisk(target, &error));
+    if (!link.empty()) {
+        EXPECT_FALSE(SyncToDisk(link, &error));
+        EXPECT_EQ(error, "it is a symbolic link");
+    }
     EXPECT_FALSE(SyncToDisk(folder.path() / "missing", &error));
     EXPECT_FALSE(error.empty());
 }
@@ -203,9 +248,12 @@ TEST(TempFolder, IsPrivateDistinctAndRemovedWithItsFiles) {
         ASSERT_FALSE(a.path().empty()) << a.error();
         ASSERT_FALSE(b.path().empty()) << b.error();
         EXPECT_NE(a.path(), b.path());
-        EXPECT_EQ(a.path().parent_path(), fs::temp_directory_path());
+        // Windows's temporary folder is named with a separator at its end.
+        EXPECT_EQ(a.path().parent_path() / "", fs::temp_directory_path() / "");
         EXPECT_EQ(a.path().filename().string().rfind("vw-temp-test-", 0), 0u);
+#ifndef _WIN32
         EXPECT_EQ(fs::status(a.path()).permissions(), fs::perms::owner_all);
+#endif
         first = a.path();
         fs::create_directory(first / "sub");
         Put(first / "sub" / "rank.bmp", "picture");
@@ -214,14 +262,18 @@ TEST(TempFolder, IsPrivateDistinctAndRemovedWithItsFiles) {
 }
 
 TEST(TempFolder, SaysWhyNoFolderCouldBeMade) {
-    const char* old = std::getenv("TMPDIR");
-    const std::string saved = old ? old : "";
-    ::setenv("TMPDIR", "/nonexistent/velloway", 1);
+#ifdef _WIN32
+    const char* name = "TMP";  // GetTempPathW looks at TMP first
+    const char* missing = R"(C:\nonexistent\velloway)";
+#else
+    const char* name = "TMPDIR";
+    const char* missing = "/nonexistent/velloway";
+#endif
+    const char* old = std::getenv(name);
+    const std::optional<std::string> saved = old ? std::optional<std::string>(old) : std::nullopt;
+    SetEnvironment(name, missing);
     TempFolder folder("vw-temp-test");
-    if (old)
-        ::setenv("TMPDIR", saved.c_str(), 1);
-    else
-        ::unsetenv("TMPDIR");
+    SetEnvironment(name, saved);
     EXPECT_TRUE(folder.path().empty());
     EXPECT_FALSE(folder.error().empty());
 }

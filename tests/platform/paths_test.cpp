@@ -17,20 +17,35 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Sets XDG_CONFIG_HOME for one test and puts the old value back.
+// The variable that names the user's configuration folder, and Velloway's folder in it.
+#ifdef _WIN32
+constexpr const char* kConfigVariable = "APPDATA";
+constexpr const char* kConfigFolder = "Velloway";
+#else
+constexpr const char* kConfigVariable = "XDG_CONFIG_HOME";
+constexpr const char* kConfigFolder = "velloway";
+#endif
+
+void SetEnvironment(const char* name, const std::optional<std::string>& value) {
+#ifdef _WIN32
+    ::_putenv_s(name, value ? value->c_str() : "");
+#else
+    if (value)
+        ::setenv(name, value->c_str(), 1);
+    else
+        ::unsetenv(name);
+#endif
+}
+
+// Sets the configuration folder's variable for one test and puts the old value back.
 class ConfigHome {
   public:
     explicit ConfigHome(const fs::path& folder) {
-        if (const char* old = std::getenv("XDG_CONFIG_HOME"))
+        if (const char* old = std::getenv(kConfigVariable))
             old_ = old;
-        ::setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+        SetEnvironment(kConfigVariable, folder.string());
     }
-    ~ConfigHome() {
-        if (old_)
-            ::setenv("XDG_CONFIG_HOME", old_->c_str(), 1);
-        else
-            ::unsetenv("XDG_CONFIG_HOME");
-    }
+    ~ConfigHome() { SetEnvironment(kConfigVariable, old_); }
 
   private:
     std::optional<std::string> old_;
@@ -40,7 +55,7 @@ TEST(ProgramFilePathTest, AnInstalledProgramKeepsItsFilesInTheUserConfigurationF
     TempFolder root("vw-paths-test");
     ASSERT_FALSE(root.path().empty()) << root.error();
     const ConfigHome home(root.path() / "config");
-    const fs::path userFile = root.path() / "config" / "velloway" / "Brennick.ini";
+    const fs::path userFile = root.path() / "config" / kConfigFolder / "Brennick.ini";
 
     struct Case {
         const char* name;

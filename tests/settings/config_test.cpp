@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
@@ -21,11 +21,7 @@ using testing::WriteFile;
 
 // Whether this process may write files whatever their permission bits say (root).
 bool WritesIgnorePermissions(const fs::path& readOnlyFile) {
-    std::FILE* f = std::fopen(readOnlyFile.c_str(), "r+b");
-    if (f == nullptr)
-        return false;
-    std::fclose(f);
-    return true;
+    return std::fstream(readOnlyFile, std::ios::in | std::ios::out | std::ios::binary).is_open();
 }
 
 class ConfigTest : public ::testing::Test {
@@ -89,6 +85,9 @@ TEST_F(ConfigTest, WriteToAReadOnlyFileFailsAndChangesNothing) {
 }
 
 TEST_F(ConfigTest, WriteInAReadOnlyDirectoryFailsAndChangesNothing) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no read-only folders";
+#endif
     const fs::path sub = dir.path() / "ro";
     fs::create_directory(sub);
     WriteFile(sub / "probe", "");
@@ -127,7 +126,13 @@ TEST_F(ConfigTest, ADirectoryInPlaceOfTheFileIsAFailure) {
 TEST_F(ConfigTest, WritingThroughASymbolicLinkKeepsTheLink) {
     const fs::path real = dir.path() / "real.ini";
     WriteFile(real, "[SPEED]\nPlaySpeed:=4\n");
-    fs::create_symlink(real, file);
+    std::error_code ec;
+    fs::create_symlink(real, file, ec);
+#ifdef _WIN32
+    if (ec)
+        GTEST_SKIP() << "no right to make a symbolic link: " << ec.message();
+#endif
+    ASSERT_FALSE(ec) << ec.message();
     CConfig config(file);
     ASSERT_TRUE(config.WriteInt("SPEED", "PlaySpeed:", 8)) << config.LastError();
     EXPECT_TRUE(fs::is_symlink(file));

@@ -59,7 +59,7 @@ inline std::string ReadFile(const std::filesystem::path& path) {
 inline std::set<std::string> Listing(const std::filesystem::path& dir) {
     std::set<std::string> names;
     for (const auto& entry : std::filesystem::directory_iterator(dir))
-        names.insert(entry.path().filename());
+        names.insert(entry.path().filename().string());
     return names;
 }
 
