@@ -40,9 +40,9 @@ TEST(PlayOptions, RefusesWhatCannotBeUsedSayingWhy) {
         {{"--find-seconds", "3601"}, "from 1 to 3600"},
         {{"--settings="}, "needs a file name"},
         {{"--log", ""}, "needs a file name"},
-        {{"--speed", "3"}, "unknown argument '--speed'"},
-        {{"20"}, "unknown argument '20'"},
-        {{"--help=yes"}, "unknown argument '--help=yes'"},
+        {{"--speed", "3"}, "unknown option '--speed'"},
+        {{"20"}, "unexpected argument '20'"},
+        {{"--help=yes"}, "unknown option '--help=yes'"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -54,7 +54,8 @@ std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args
         }
         if (name != "--hands" && name != "--settings" && name != "--log" &&
             name != "--find-seconds") {
-            error = "unknown argument '" + args[i] + "'";
+            error = (args[i].rfind('-', 0) == 0 ? "unknown option '" : "unexpected argument '") +
+                    args[i] + "'";
             return std::nullopt;
         }
         if (!value) {
