@@ -19,6 +19,11 @@ constexpr int kMaxClassChars = 256;    // the longest class name the system allo
 constexpr int kMaxChildren = 1 << 16;  // children read from one window
 constexpr auto kActivationTimeout = std::chrono::milliseconds(1000);
 constexpr auto kInputSettleTimeout = std::chrono::milliseconds(100);
+// A move is done once the cursor has stayed on its pixel this long (within kMoveTimeout):
+// under Wine, the window that took the last clicks can put the cursor back where they were a
+// moment after the move showed, until the move reaches the X server.
+constexpr auto kMoveStableTime = std::chrono::milliseconds(20);
+constexpr auto kMoveTimeout = std::chrono::milliseconds(400);
 
 // Keys whose records need the extended flag, or the system sends the numeric pad's twin.
 bool IsExtendedKey(uint16_t vk) {
@@ -87,6 +92,14 @@ bool IsTopLevel(HWND hwnd) {
     return ::IsWindow(hwnd) && hwnd != GetDesktopWindow() && GetAncestor(hwnd, GA_ROOT) == hwnd;
 }
 
+// Whether the window's own thread has taken the activation (keys go to it from then on).
+bool IsActiveInItsThread(HWND hwnd) {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    const DWORD thread = GetWindowThreadProcessId(hwnd, nullptr);
+    return thread != 0 && GetGUIThreadInfo(thread, &info) && info.hwndActive == hwnd;
+}
+
 POINT Cursor() {
     POINT p{0, 0};
     GetCursorPos(&p);
@@ -104,6 +117,24 @@ void Settle(Done done) {
     const auto deadline = std::chrono::steady_clock::now() + kInputSettleTimeout;
     while (!done() && std::chrono::steady_clock::now() < deadline)
         std::this_thread::sleep_for(std::chrono::microseconds(500));
+}
+
+// Waits, bounded, until the cursor has been on the pixel for kMoveStableTime.
+void SettleMove(POINT p) {
+    const auto start = std::chrono::steady_clock::now();
+    auto since = start;
+    bool there = false;
+    for (;;) {
+        const auto now = std::chrono::steady_clock::now();
+        const POINT at = Cursor();
+        const bool nowThere = at.x == p.x && at.y == p.y;
+        if (nowThere && !there)
+            since = now;
+        there = nowThere;
+        if ((there && now - since >= kMoveStableTime) || now - start >= kMoveTimeout)
+            return;
+        std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
 }
 
 }  // namespace
@@ -234,7 +265,7 @@ bool Win32Desktop::BringToFront(WindowId w) {
     while (std::chrono::steady_clock::now() < deadline) {
         if (!::IsWindow(hwnd))
             return false;
-        if (GetForegroundWindow() == hwnd && !IsIconic(hwnd))
+        if (GetForegroundWindow() == hwnd && !IsIconic(hwnd) && IsActiveInItsThread(hwnd))
             return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
@@ -293,10 +324,7 @@ void Win32Desktop::SendMouse(const MouseInput& input) {
         s_->target = p;
         INPUT move = moveTo(p);
         SendInput(1, &move, sizeof(INPUT));
-        Settle([&] {
-            const POINT at = Cursor();
-            return at.x == p.x && at.y == p.y;
-        });
+        SettleMove(p);
         return;
     }
     // The records name physical buttons, as SendInput's flags do: with swapped buttons the

@@ -71,6 +71,14 @@ class TestWindowProcess {
         return lines;
     }
 
+    // The whole log, for failure messages.
+    std::string Text() const {
+        std::string text;
+        for (const std::string& line : Lines())
+            text += line + "\n";
+        return text;
+    }
+
     // Waits (at most five seconds) until the log holds the line.
     bool WaitForLine(const std::string& wanted) const {
         return WaitUntil([&] {

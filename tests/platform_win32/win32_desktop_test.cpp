@@ -254,35 +254,37 @@ TEST_F(Win32DesktopTest, ClickLandsOnTheVeryPixelAimedAtAndThePointerGoesBack) {
     desktop->SendMouse(MouseInput{MouseInput::Kind::RightUp, 0, 0});
     MovePointer(rest);
     EXPECT_EQ(desktop->CursorPos(), rest);
-    EXPECT_TRUE(pa->WaitForLine("press 1 37 23"));
-    EXPECT_TRUE(pa->WaitForLine("release 1 37 23"));
-    EXPECT_TRUE(pa->WaitForLine("press 3 37 23"));
-    EXPECT_TRUE(pa->WaitForLine("release 3 37 23"));
+    EXPECT_TRUE(pa->WaitForLine("press 1 37 23")) << pa->Text();
+    EXPECT_TRUE(pa->WaitForLine("release 1 37 23")) << pa->Text();
+    EXPECT_TRUE(pa->WaitForLine("press 3 37 23")) << pa->Text();
+    EXPECT_TRUE(pa->WaitForLine("release 3 37 23")) << pa->Text();
 
     // Every pixel of a row and of a column maps back to itself through the absolute units.
     const Size size = desktop->PrimaryScreenSize();
-    int misses = 0;
-    for (int32_t x = 0; x < size.width; x += 7) {
-        MovePointer(Point{x, 500});
-        if (desktop->CursorPos() != Point{x, 500})
-            ++misses;
-    }
-    for (int32_t y = 0; y < size.height; y += 5) {
-        MovePointer(Point{640, y});
-        if (desktop->CursorPos() != Point{640, y})
-            ++misses;
-    }
-    MovePointer(Point{size.width - 1, size.height - 1});
-    if (desktop->CursorPos() != Point{size.width - 1, size.height - 1})
-        ++misses;
-    EXPECT_EQ(misses, 0);
+    std::string misses;
+    const auto check = [&](Point p) {
+        MovePointer(p);
+        const Point at = desktop->CursorPos();
+        if (at != p)
+            misses += " (" + std::to_string(p.x) + "," + std::to_string(p.y) + ") at (" +
+                      std::to_string(at.x) + "," + std::to_string(at.y) + ")";
+    };
+    for (int32_t x = 0; x < size.width; x += 7)
+        check(Point{x, 500});
+    for (int32_t y = 0; y < size.height; y += 5)
+        check(Point{640, y});
+    check(Point{size.width - 1, size.height - 1});
+    EXPECT_EQ(misses, "");
 }
 
 TEST_F(Win32DesktopTest, ControlZeroReachesTheForegroundWindow) {
+    // The pointer is put where the window will be before it comes up: Wine takes the
+    // modifier keys afresh from the X server when the pointer enters one of its windows, and
+    // that must not fall between the keys sent below.
+    MovePointer(Point{80, 80});
     TestWindowProcess::Ready a;
     auto pa = Start("Velloway keys", "VwTestA", "300x200+60+60", kQuadrants, &a);
     ASSERT_TRUE(desktop->BringToFront(a.id));
-    MovePointer(Point{a.x + 20, a.y + 20});
 
     desktop->SendKey(KeyInput{kVkControl, false});
     EXPECT_TRUE(desktop->IsKeyDown(kVkControl));
@@ -290,9 +292,9 @@ TEST_F(Win32DesktopTest, ControlZeroReachesTheForegroundWindow) {
     desktop->SendKey(KeyInput{kVk0, true});
     desktop->SendKey(KeyInput{kVkControl, true});
     EXPECT_FALSE(desktop->IsKeyDown(kVkControl));
-    EXPECT_TRUE(pa->WaitForLine("key 30 1"));
-    EXPECT_TRUE(pa->WaitForLine("keyup 30 1"));
-    EXPECT_TRUE(pa->WaitForLine("keyup 11 0"));
+    EXPECT_TRUE(pa->WaitForLine("key 30 1")) << pa->Text();
+    EXPECT_TRUE(pa->WaitForLine("keyup 30 1")) << pa->Text();
+    EXPECT_TRUE(pa->WaitForLine("keyup 11 0")) << pa->Text();
 }
 
 TEST_F(Win32DesktopTest, ScreenFiguresAndSwappedButtons) {
