@@ -209,6 +209,22 @@ TEST_F(FilesTest, ReplaceWholeFileSwapsTheContentsInOneStep) {
         EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << e.path();
 }
 
+// Names are UTF-8 in the program and must reach the system unchanged (wide on Windows).
+TEST_F(FilesTest, NamesOutsideAsciiAreWrittenUnderTheirOwnName) {
+    const fs::path sub = folder.path() / fs::path(u8"Spieltisch-\u00fc\u20ac");
+    const fs::path path = sub / fs::path(u8"Tabelle-\u00e9.txt");
+    fs::create_directory(sub);
+    std::string error;
+    ASSERT_TRUE(WriteWholeFile(path, "first", &error)) << error;
+    ASSERT_TRUE(ReplaceWholeFile(path, "second", &error)) << error;
+    EXPECT_TRUE(SyncToDisk(path, &error)) << error;
+    EXPECT_EQ(Contents(path), "second");
+    std::vector<fs::path> names;
+    for (const auto& e : fs::directory_iterator(sub))
+        names.push_back(e.path().filename());
+    EXPECT_EQ(names, std::vector<fs::path>{path.filename()});
+}
+
 TEST_F(FilesTest, ReplaceWholeFileNeverReplacesWhatIsNotARegularFile) {
     for (const Refused& r : NotRegularFiles()) {
         SCOPED_TRACE(r.path);

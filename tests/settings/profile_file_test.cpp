@@ -166,6 +166,18 @@ TEST_F(ReplaceFileTest, ASaveRemovesTemporaryFilesOfKilledSavesAndNothingElse) {
     EXPECT_EQ(ReadFile(file), "[SPEED]\nPlaySpeed:=5\n");
 }
 
+// Names are UTF-8 in the program and must reach the system unchanged (wide on Windows), the
+// temporary file's name among them.
+TEST(ReplaceFileContentsTest, ANameOutsideAsciiIsReplacedUnderItsOwnName) {
+    TempDir dir;
+    const fs::path file = dir.path() / fs::path(u8"Einstellungen-\u00e4\u20ac") / "Brennick.ini";
+    std::string error;
+    ASSERT_TRUE(ReplaceFileContents(file, "[GAME]\nlines=1\n", error)) << error;
+    ASSERT_TRUE(ReplaceFileContents(file, "[GAME]\nlines=2\n", error)) << error;
+    EXPECT_EQ(ReadFile(file), "[GAME]\nlines=2\n");
+    EXPECT_EQ(Listing(file.parent_path()), std::set<std::string>{"Brennick.ini"});
+}
+
 TEST_F(ReplaceFileTest, ATemporaryFileOfASaveStillRunningIsLeftAlone) {
     // Another process's save in progress holds its temporary file locked.
     const fs::path busy = dir.path() / ".Brennick.ini.abcdefabcdefabcd.tmp";
