@@ -2,8 +2,6 @@
 // standard output and error in a file of the run's output folder.
 #pragma once
 
-#include <sys/types.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -27,8 +25,8 @@ class ChildProcess {
     // Whether it was started and has not ended yet.
     bool Running();
     bool Started() const { return started_; }
-    // Asks it to end (SIGTERM), waits up to five seconds, then kills it. Harmless when it
-    // was never started or has ended.
+    // Asks it to end (SIGTERM; on Windows WM_CLOSE to its windows), waits up to five seconds,
+    // then kills it. Harmless when it was never started or has ended.
     void Stop();
     // How it ended ("exit status 1", "signal 11"), once it has; empty while it runs.
     const std::string& Ending() const { return ending_; }
@@ -36,7 +34,12 @@ class ChildProcess {
   private:
     void NoteEnding(int status);
 
-    pid_t pid_ = -1;
+#ifdef _WIN32
+    void* process_ = nullptr;  // the process handle
+    unsigned long id_ = 0;
+#else
+    int pid_ = -1;
+#endif
     bool started_ = false;
     std::string ending_;
 };

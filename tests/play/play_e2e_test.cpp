@@ -1,11 +1,14 @@
-// velloway-play as a user runs it on the X display: against the practice table, with no game
-// on the screen, and with a bad argument. The table's event log says what was played.
-#include <fcntl.h>
+// velloway-play as a user runs it on the X display, and on Windows (under Wine): against the
+// practice table, and with no game on the screen. The table's event log says what was played.
 #include <gtest/gtest.h>
+
+#ifndef _WIN32
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <filesystem>
@@ -20,7 +23,9 @@
 #include "tests/e2e/child_process.h"
 #include "tests/e2e/play_record.h"
 
+#ifndef _WIN32
 extern char** environ;
+#endif
 
 namespace vw::play {
 namespace {
@@ -31,12 +36,17 @@ using namespace std::chrono_literals;
 constexpr int32_t kBetSetting = 4;  // the bet level of 25 coins
 constexpr int32_t kTargetBet = 25;
 const Point kRestingPointer{1250, 1000};
+#ifdef _WIN32
+constexpr const char* kBackend = "win32";
+#else
+constexpr const char* kBackend = "x11";
+#endif
 
 class PlayEndToEnd : public testing::Test {
   protected:
     void SetUp() override {
         std::string error;
-        backend_ = platform::CreatePlatform(&error, "x11");
+        backend_ = platform::CreatePlatform(&error, kBackend);
         ASSERT_TRUE(backend_) << error;
         out_ =
             fs::path(VW_PLAY_OUT) / testing::UnitTest::GetInstance()->current_test_info()->name();
@@ -51,7 +61,8 @@ class PlayEndToEnd : public testing::Test {
         ASSERT_TRUE(ini.good());
         // The user's files (templates, settings beside nothing of the user's) stay in the run's
         // folder.
-        env_ = {"XDG_CONFIG_HOME=" + (out_ / "home").string()};
+        env_ = {"XDG_CONFIG_HOME=" + (out_ / "home").string(),
+                "APPDATA=" + (out_ / "home").string()};
     }
     void TearDown() override { table_.Stop(); }
 
@@ -90,6 +101,7 @@ class PlayEndToEnd : public testing::Test {
         return play.Ending();
     }
 
+#ifndef _WIN32
     // Starts velloway-play with its output to play.out, for a test that signals it; -1 when it
     // cannot be started.
     pid_t SpawnPlay(const std::vector<std::string>& args) {
@@ -120,6 +132,7 @@ class PlayEndToEnd : public testing::Test {
         posix_spawn_file_actions_destroy(&actions);
         return rc == 0 ? pid : -1;
     }
+#endif
 
     std::string Output() const {
         std::ifstream in(out_ / "play.out");
@@ -183,8 +196,10 @@ TEST_F(PlayEndToEnd, WithNoGameOnTheScreenSaysSoAndExitsWithOne) {
     EXPECT_NE(Output().find("the game was not found"), std::string::npos) << Output();
 }
 
+#ifndef _WIN32
 // Ctrl+C in the terminal: the hand under way is left as it is, auto-play stops, the pointer
-// goes back and the hands played count as played.
+// goes back and the hands played count as played. (A console's Ctrl+C cannot be sent to a
+// program of another console on Windows; its handler is tested on its own there.)
 TEST_F(PlayEndToEnd, AnInterruptStopsPlayCleanlyAfterTheHandsPlayedSoFar) {
     std::string error;
     ASSERT_TRUE(StartTable(&error)) << error;
@@ -223,6 +238,7 @@ TEST_F(PlayEndToEnd, AnInterruptStopsPlayCleanlyAfterTheHandsPlayedSoFar) {
     EXPECT_EQ(play.misses, 0);
     EXPECT_NE(Output().find("hands: "), std::string::npos) << Output();
 }
+#endif
 
 }  // namespace
 }  // namespace vw::play
