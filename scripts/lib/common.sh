@@ -3,7 +3,7 @@
 
 VW_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
-vw_log() { printf '== %s\n' "$*" >&2; }
+vw_log() { printf '== %s  [%s]\n' "$*" "$(date +%H:%M:%S)" >&2; }
 
 # vw_ensure_packages [LIST...]: installs the Debian packages of the given lists (default
 # scripts/packages.txt) that are missing; quiet when none are.

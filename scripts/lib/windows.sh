@@ -23,7 +23,8 @@ vw_win_gtest() {
 vw_win_build() {
     vw_win_gtest
     vw_build "$VW_WIN_DIR" -DCMAKE_TOOLCHAIN_FILE="$VW_ROOT/cmake/mingw-w64.cmake" \
-        -DCMAKE_BUILD_TYPE=Release -DVELLOWAY_WERROR=ON -DCMAKE_PREFIX_PATH="$VW_WIN_GTEST" "$@"
+        -DCMAKE_BUILD_TYPE=Release -DVELLOWAY_WERROR=ON \
+        -DGTest_DIR="$VW_WIN_GTEST/lib/cmake/GTest" "$@"
 }
 
 # vw_wine_prefix: a Wine prefix whose windows live on a virtual desktop of 1280 x 1024
