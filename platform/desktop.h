@@ -1,6 +1,7 @@
 // The one seam between the logic and the operating system's desktop: windows, capture,
 // synthetic input and a few system questions. Backends: platform/sim (in memory, for tests
-// and the headless runner) and platform/x11 (the real X display).
+// and the headless runner), platform/x11 (the real X display) and platform/win32 (the Windows
+// desktop).
 #pragma once
 
 #include <string>
