@@ -14,16 +14,16 @@
 
 #include "core/version.h"
 #include "platform/output_file.h"
+#include "platform/win32/wide_text.h"
 #include "table/app/table_args.h"
 #include "table/practice_table.h"
 #include "table/win32/table_window.h"
-#include "table/win32/wide_text.h"
 
 int wmain(int argc, wchar_t** argv) {
     using namespace vw::table;
     std::vector<std::string> words;
     for (int i = 1; i < argc; ++i)
-        words.push_back(win32::Narrow(argv[i]));
+        words.push_back(vw::platform::win32::Utf8FromWide(argv[i]));
     TableArgs args;
     std::string error;
     if (!ParseTableArgs(words, &args, &error)) {

@@ -2,7 +2,7 @@
 
 #include <windowsx.h>
 
-#include "table/win32/wide_text.h"
+#include "platform/win32/wide_text.h"
 
 namespace vw::table::win32 {
 namespace {
@@ -37,7 +37,8 @@ bool TableWindow::Create(std::string* error) {
         return false;
     }
     started_ = GetTickCount64();
-    window_ = CreateWindowExW(0, kTableWindowClass, Widen(kTableWindowTitle).c_str(),
+    window_ = CreateWindowExW(0, kTableWindowClass,
+                              platform::win32::WideFromUtf8(kTableWindowTitle).c_str(),
                               WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, CW_USEDEFAULT, kTableWindowWidth,
                               kTableWindowHeight, nullptr, nullptr, instance, this);
     if (window_ == nullptr) {

@@ -5,20 +5,11 @@
 #include <chrono>
 #include <thread>
 
+#include "platform/win32/wide_text.h"
 #include "tests/e2e/child_process.h"
 
 namespace vw::e2e {
 namespace {
-
-std::wstring Wide(const std::string& text) {
-    if (text.empty())
-        return {};
-    const int n =
-        MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-    std::wstring wide(static_cast<size_t>(n), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), wide.data(), n);
-    return wide;
-}
 
 // One argument as CommandLineToArgvW and the C runtime read it back: quoted when it is empty
 // or holds a space or quote, a quote escaped, and backslashes doubled before a quote.
@@ -58,7 +49,7 @@ std::wstring EnvironmentBlock(const std::vector<std::string>& extra) {
     if (strings)
         FreeEnvironmentStringsW(strings);
     for (const std::string& e : extra) {
-        block += Wide(e);
+        block += platform::win32::WideFromUtf8(e);
         block += L'\0';
     }
     block += L'\0';
@@ -88,7 +79,7 @@ bool ChildProcess::Start(const std::filesystem::path& program, const std::vector
     AppendQuoted(program.wstring(), &line);
     for (const std::string& a : args) {
         line += L' ';
-        AppendQuoted(Wide(a), &line);
+        AppendQuoted(platform::win32::WideFromUtf8(a), &line);
     }
     std::wstring environment = EnvironmentBlock(extraEnvironment);
 

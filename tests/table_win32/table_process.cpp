@@ -5,9 +5,9 @@
 #include <sstream>
 
 #include "platform/input.h"
+#include "platform/win32/wide_text.h"
 #include "table/practice_table.h"
 #include "table/win32/table_window.h"
-#include "table/win32/wide_text.h"
 
 namespace vw::table::test {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 // The program's path as the build wrote it: a Unix path when cross-compiled, which Wine
 // reaches through its Z: drive.
 std::wstring ProgramPath() {
-    std::wstring path = win32::Widen(VW_VELLOWAY_TABLE);
+    std::wstring path = platform::win32::WideFromUtf8(VW_VELLOWAY_TABLE);
     if (!path.empty() && path[0] == L'/') {
         std::replace(path.begin(), path.end(), L'/', L'\\');
         path = L"Z:" + path;
@@ -75,7 +75,7 @@ bool TableProcess::Start(const std::vector<std::string>& args, std::string* erro
     }
     std::wstring line = Quoted(ProgramPath());
     for (const std::string& a : args)
-        line += L" " + Quoted(win32::Widen(a));
+        line += L" " + Quoted(platform::win32::WideFromUtf8(a));
     STARTUPINFOW startup{};
     startup.cb = sizeof(startup);
     startup.dwFlags = STARTF_USESTDHANDLES;

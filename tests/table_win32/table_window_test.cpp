@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/win32/wide_text.h"
 #include "table/event_log_reader.h"
 #include "table/layout.h"
 #include "table/practice_table.h"
-#include "table/win32/wide_text.h"
 #include "table_process.h"
 
 namespace vw::table::test {
@@ -65,14 +65,15 @@ TEST(TableWindowWin32, ShowsTheCorePageAndPlaysAClickIntoItsLog) {
     TableProcess table;
     std::string error;
     ASSERT_TRUE(table.Start(
-        {"--seed", std::to_string(kSeed), "--log", win32::Narrow(log.wstring())}, &error))
+        {"--seed", std::to_string(kSeed), "--log", platform::win32::Utf8FromWide(log.wstring())},
+        &error))
         << error;
     const HWND window = table.WaitForWindow(20000);
     ASSERT_NE(window, nullptr) << table.Output();
 
     wchar_t title[256] = {};
     GetWindowTextW(window, title, 256);
-    EXPECT_EQ(win32::Narrow(title), kTableWindowTitle);
+    EXPECT_EQ(platform::win32::Utf8FromWide(title), kTableWindowTitle);
     RECT outer{};
     GetWindowRect(window, &outer);
     EXPECT_GT(outer.right - outer.left, 450);  // large enough for the window chooser
