@@ -1,10 +1,21 @@
 #include "tools/common/command_line.h"
 
+#include <charconv>
 #include <iostream>
 
 #include "core/version.h"
 
 namespace vw::tools {
+
+bool ParseWholeNumber(const std::string& text, int64_t low, int64_t high, int64_t& out) {
+    int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || value < low || value > high)
+        return false;
+    out = value;
+    return true;
+}
 
 std::string VersionLine(const std::string& tool) {
     return tool + " " + kVersion + "\n";

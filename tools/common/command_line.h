@@ -4,6 +4,7 @@
 // error and status 2.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -19,5 +20,9 @@ std::string VersionLine(const std::string& tool);
 // what the user needs; nothing when the arguments are all plain ones.
 std::optional<int> AnswerOptions(const std::vector<std::string>& args, const std::string& tool,
                                  const std::string& usage);
+
+// A whole decimal number within [low, high] and nothing else, into `out`; false (and `out`
+// untouched) otherwise.
+bool ParseWholeNumber(const std::string& text, int64_t low, int64_t high, int64_t& out);
 
 }  // namespace vw::tools

@@ -1,24 +1,8 @@
 #include "tools/play/play_options.h"
 
-#include <charconv>
+#include "tools/common/command_line.h"
 
 namespace vw::play {
-
-namespace {
-
-// A whole decimal number within [low, high], nothing else.
-bool ParseNumber(const std::string& text, int64_t low, int64_t high, int64_t& out) {
-    int64_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end || value < low || value > high) {
-        return false;
-    }
-    out = value;
-    return true;
-}
-
-}  // namespace
 
 std::string PlayUsage() {
     return "usage: velloway-play [--hands N] [--settings FILE] [--log FILE] [--find-seconds S]\n"
@@ -68,7 +52,7 @@ std::optional<PlayOptions> ParsePlayOptions(const std::vector<std::string>& args
         int64_t number = 0;
         if (name == "--hands" || name == "--find-seconds") {
             const int64_t high = name == "--hands" ? 10'000'000 : 3600;
-            if (!ParseNumber(*value, 1, high, number)) {
+            if (!tools::ParseWholeNumber(*value, 1, high, number)) {
                 error = "bad value '" + *value + "' for " + name + ": a whole number from 1 to " +
                         std::to_string(high);
                 return std::nullopt;

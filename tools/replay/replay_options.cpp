@@ -3,17 +3,11 @@
 #include <charconv>
 
 #include "table/style_options.h"
+#include "tools/common/command_line.h"
 
 namespace vw::replay {
 
 namespace {
-
-// A whole number from `low` to `high`.
-bool ParseNumber(const std::string& text, int64_t low, int64_t high, int64_t& value) {
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end && !text.empty() && value >= low && value <= high;
-}
 
 // A display scale from 1 to 3.
 bool ParseScale(const std::string& text, double& value) {
@@ -126,7 +120,7 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
             continue;
         }
         int64_t value = 0;
-        if (!ParseNumber(v, spec->low, spec->high, value)) {
+        if (!tools::ParseWholeNumber(v, spec->low, spec->high, value)) {
             error = a + " takes a whole number from " + std::to_string(spec->low) + " to " +
                     std::to_string(spec->high) + ", not '" + v + "'";
             return std::nullopt;

@@ -1,27 +1,10 @@
 #include "tools/sim/sim_options.h"
 
-#include <charconv>
-
 #include "settings/settings.h"
 #include "table/style_options.h"
+#include "tools/common/command_line.h"
 
 namespace vw::sim {
-
-namespace {
-
-// A whole decimal number within [low, high], nothing else.
-bool ParseNumber(const std::string& text, int64_t low, int64_t high, int64_t& out) {
-    int64_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || ptr != end || value < low || value > high) {
-        return false;
-    }
-    out = value;
-    return true;
-}
-
-}  // namespace
 
 std::string SimUsage() {
     return "usage: velloway-sim [--seed N] [--hands N | --minutes M] [--speed S] [--bet B]"
@@ -80,7 +63,7 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
         }
         int64_t number = 0;
         const auto numeric = [&](int64_t low, int64_t high) {
-            if (ParseNumber(*value, low, high, number)) {
+            if (tools::ParseWholeNumber(*value, low, high, number)) {
                 return true;
             }
             error = "bad value '" + *value + "' for " + name + ": a whole number from " +
