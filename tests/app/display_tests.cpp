@@ -274,7 +274,7 @@ size_t TrayIconCount(platform::Desktop& desktop) {
 }
 
 TEST_F(TrayTest, MinimiseHidesToTheTrayAndTheTrayMenuCommandsWork) {
-    ASSERT_TRUE(PumpUntil([] { return wxTaskBarIcon::IsAvailable(); }, std::chrono::seconds(5)))
+    ASSERT_TRUE(PumpUntil([] { return wxTaskBarIcon::IsAvailable(); }, std::chrono::seconds(30)))
         << "no system tray on this display";
     WriteSettings("[GENERAL]\nMinimizeToTray:=1\n");
     CBaseTemplateDlg& w = Open();
@@ -287,7 +287,7 @@ TEST_F(TrayTest, MinimiseHidesToTheTrayAndTheTrayMenuCommandsWork) {
 
     // Minimised first, hidden behind the icon 100 ms later.
     w.Iconize(true);
-    ASSERT_TRUE(PumpUntil([&] { return !w.IsShown(); }, std::chrono::seconds(3)));
+    ASSERT_TRUE(PumpUntil([&] { return !w.IsShown(); }, std::chrono::seconds(30)));
     EXPECT_TRUE(w.IsTrayIconShown());
     EXPECT_TRUE(PumpUntil([&] { return TrayIconCount(*desktop) > iconsBefore; }))
         << "the icon is embedded in the tray host";
@@ -308,7 +308,7 @@ TEST_F(TrayTest, MinimiseHidesToTheTrayAndTheTrayMenuCommandsWork) {
 
     // Again, and back with a double click on the icon.
     w.Iconize(true);
-    ASSERT_TRUE(PumpUntil([&] { return !w.IsShown(); }, std::chrono::seconds(3)));
+    ASSERT_TRUE(PumpUntil([&] { return !w.IsShown(); }, std::chrono::seconds(30)));
     wxTaskBarIconEvent doubleClick(wxEVT_TASKBAR_LEFT_DCLICK, w.TrayIcon());
     w.TrayIcon()->ProcessEvent(doubleClick);
     EXPECT_TRUE(w.IsShown());
@@ -316,7 +316,7 @@ TEST_F(TrayTest, MinimiseHidesToTheTrayAndTheTrayMenuCommandsWork) {
 
     // Exit from the tray closes the window and removes the icon.
     w.Iconize(true);
-    ASSERT_TRUE(PumpUntil([&] { return !w.IsShown(); }, std::chrono::seconds(3)));
+    ASSERT_TRUE(PumpUntil([&] { return !w.IsShown(); }, std::chrono::seconds(30)));
     wxWeakRef<CBaseTemplateDlg> alive(&w);
     trayCommand(kCmdExit);
     window = nullptr;

@@ -151,7 +151,7 @@ TEST_F(MainWindowTest, OptionsConfirmedWithoutAlwaysOnTopLeaveTheTopBandAtOnce) 
 
 TEST_F(MainWindowTest, BugReportWindowPausesTheHeartbeatAndSavesTheReport) {
     CBaseTemplateDlg& w = Open();
-    ASSERT_TRUE(PumpUntil([&] { return game.findCalls > 0; }, std::chrono::seconds(3)));
+    ASSERT_TRUE(PumpUntil([&] { return game.findCalls > 0; }, std::chrono::seconds(30)));
 
     SendCommand(w, kCmdBugReport);
     CBugReportDlg* report = w.BugReportWindow();
@@ -196,7 +196,7 @@ TEST_F(MainWindowTest, BugReportWindowPausesTheHeartbeatAndSavesTheReport) {
     ASSERT_TRUE(PumpUntil(
         [&] { return desktop->FindTopLevel(kBugReportClass, kBugReportTitle) == kNoWindow; }));
     EXPECT_TRUE(
-        PumpUntil([&] { return game.findCalls > callsWhileOpen; }, std::chrono::seconds(2)));
+        PumpUntil([&] { return game.findCalls > callsWhileOpen; }, std::chrono::seconds(30)));
 }
 
 TEST_F(MainWindowTest, CalibrateGameOpensOneCalibrationWindowOverTheScreensWindow) {

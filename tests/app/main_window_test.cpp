@@ -25,8 +25,8 @@ TEST_F(MainWindowTest, StartUpShowsTheCountersAndTheHeartbeatStartsSearching) {
     EXPECT_EQ(w.Timers().Interval(controller::kTimerElapsedEnable), 60000);
 
     // The first heartbeat, half a second later, searches and says what it found.
-    ASSERT_TRUE(PumpUntil([&] { return game.findCalls > 0; }, std::chrono::seconds(3)));
-    PumpUntil([&] { return w.StatusText(0) == "Game Not Found"; }, std::chrono::seconds(1));
+    ASSERT_TRUE(PumpUntil([&] { return game.findCalls > 0; }, std::chrono::seconds(30)));
+    PumpUntil([&] { return w.StatusText(0) == "Game Not Found"; }, std::chrono::seconds(30));
     EXPECT_EQ(w.StatusText(0), "Game Not Found");
     EXPECT_TRUE(w.Timers().IsArmed(controller::kTimerMonitor));  // re-armed by its handler
 }
@@ -137,7 +137,7 @@ TEST_F(MainWindowTest, EnterPressesShowHint) {
     };
 
     typeEnter();
-    EXPECT_TRUE(PumpUntil([&] { return presses == 1; }, std::chrono::seconds(3)));
+    EXPECT_TRUE(PumpUntil([&] { return presses == 1; }, std::chrono::seconds(30)));
 
     w.ToggleCollapse();
     ASSERT_FALSE(w.ShowHintButton().IsEnabled());

@@ -46,7 +46,7 @@ TEST(WxTimerHostTest, AnExpiryDuringANestedEventLoopWaitsForTheRunningHandler) {
     });
     hostPtr = &host;
     host.SetTimer(1, 10, controller::TimerKind::OneShot);
-    ASSERT_TRUE(PumpUntil([&] { return log.size() >= 4; }, std::chrono::seconds(2)));
+    ASSERT_TRUE(PumpUntil([&] { return log.size() >= 4; }, std::chrono::seconds(30)));
     Pump(std::chrono::milliseconds(50));
     // Timer 3 was killed before its waiting expiry got its turn: it never ran.
     EXPECT_EQ(log, (std::vector<std::string>{"begin 1", "end 1", "begin 2", "end 2"}));

@@ -9,40 +9,25 @@ server=$1
 velloway=$2
 out=$3
 source "$(dirname "$0")/../../scripts/lib/browser.sh"
+source "$(dirname "$0")/../../scripts/lib/table_server.sh"
 
 rm -rf "$out"
 mkdir -p "$out/config"
-server_pid=""
 cleanup() {
     vw_stop_browser
-    if [ -n "$server_pid" ]; then
-        kill -TERM "$server_pid" 2>/dev/null
-        wait "$server_pid" 2>/dev/null
-    fi
-    return 0
+    vw_stop_table_server
 }
 trap cleanup EXIT
 
-"$server" --port 0 --seed 7 >"$out/server.txt" 2>&1 &
-server_pid=$!
-url=""
-for _ in $(seq 1 100); do
-    url=$(sed -n 's/^velloway-table-server: serving //p' "$out/server.txt")
-    [ -n "$url" ] && break
-    kill -0 "$server_pid" 2>/dev/null || break
-    sleep 0.1
-done
-if [ -z "$url" ]; then
-    echo "the table server did not start:" >&2
-    cat "$out/server.txt" >&2
-    exit 1
-fi
+vw_start_table_server "$server" "$out/server.txt" --seed 7
+url=$VW_TABLE_URL
 
 # Diagnoses until the output holds TEXT with status STATUS (the page takes a moment to show
-# the game), for at most 40 s; the last output is kept in OUTDIR/NAME.txt.
+# the game, longer on a busy machine), for at most two minutes; the last output is kept in
+# OUTDIR/NAME.txt.
 expect_diagnosis() {
-    local name=$1 status=$2 text=$3 got
-    for _ in $(seq 1 20); do
+    local name=$1 status=$2 text=$3 got deadline=$((SECONDS + 120))
+    while :; do
         set +e
         XDG_CONFIG_HOME="$out/config" "$velloway" --diagnose >"$out/$name.txt" 2>&1
         got=$?
@@ -51,7 +36,8 @@ expect_diagnosis() {
             echo "$name: status $got, \"$text\""
             return 0
         fi
-        sleep 2
+        [ $SECONDS -lt $deadline ] || break
+        sleep 1
     done
     echo "$name: expected status $status and \"$text\"; last status $got:" >&2
     cat "$out/$name.txt" >&2

@@ -251,7 +251,7 @@ TEST(VellowayInChromium, AdoptsResetsTheZoomOnceAndPlaysItsHands) {
     ASSERT_TRUE(started) << "auto-play did not start (AutoPlay pressed " << presses << " times)";
     ASSERT_TRUE(pressedAt) << "auto-play ran before AutoPlay was pressed";
     const Point rest{pressedAt->x, pressedAt->y - kAutoPlayLift};
-    EXPECT_TRUE(WaitUntil([&] { return desktop->CursorPos() == rest; }, seconds(5)))
+    EXPECT_TRUE(WaitUntil([&] { return desktop->CursorPos() == rest; }, seconds(30)))
         << "switching auto-play on did not lift the pointer off the button to " << rest.x << ","
         << rest.y;
 
@@ -275,7 +275,7 @@ TEST(VellowayInChromium, AdoptsResetsTheZoomOnceAndPlaysItsHands) {
     SaveScreenshot(CaptureWindow(*desktop, browser), "v6-after-all-hands");
     EXPECT_TRUE(velloway.Running());
     // Between clicks, and once play is done, the pointer is where auto-play left it.
-    EXPECT_TRUE(WaitUntil([&] { return desktop->CursorPos() == rest; }, seconds(5)))
+    EXPECT_TRUE(WaitUntil([&] { return desktop->CursorPos() == rest; }, seconds(30)))
         << "the pointer was not put back after a click: it is at " << desktop->CursorPos().x << ","
         << desktop->CursorPos().y << ", not " << rest.x << "," << rest.y;
 

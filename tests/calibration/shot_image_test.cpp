@@ -37,32 +37,52 @@ void AppendBytes(png_structp png, png_bytep data, png_size_t length) {
 
 void NoFlush(png_structp) {}
 
-std::string Encode(const RawPng& raw) {
+// What writing a test PNG changes, kept outside the frame that libpng's error jump leaves.
+struct RawEncoding {
+    const RawPng* raw = nullptr;
+    png_infop info = nullptr;
     std::string bytes;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        ADD_FAILURE() << "the test PNG could not be written";
-        return {};
-    }
-    png_set_write_fn(png, &bytes, AppendBytes, NoFlush);
-    png_set_IHDR(png, info, raw.width, raw.height, raw.bitDepth, raw.colourType,
+    std::vector<png_bytep> rows;
+};
+
+void WriteRaw(png_structp png, RawEncoding* e) {
+    const RawPng& raw = *e->raw;
+    png_set_write_fn(png, &e->bytes, AppendBytes, NoFlush);
+    png_set_IHDR(png, e->info, raw.width, raw.height, raw.bitDepth, raw.colourType,
                  raw.interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     if (!raw.palette.empty())
-        png_set_PLTE(png, info, raw.palette.data(), static_cast<int>(raw.palette.size()));
+        png_set_PLTE(png, e->info, raw.palette.data(), static_cast<int>(raw.palette.size()));
     if (!raw.paletteAlpha.empty())
-        png_set_tRNS(png, info, raw.paletteAlpha.data(), static_cast<int>(raw.paletteAlpha.size()),
-                     nullptr);
-    png_write_info(png, info);
-    std::vector<png_bytep> rows;
+        png_set_tRNS(png, e->info, raw.paletteAlpha.data(),
+                     static_cast<int>(raw.paletteAlpha.size()), nullptr);
+    png_write_info(png, e->info);
     for (const auto& r : raw.rows)
-        rows.push_back(const_cast<png_bytep>(r.data()));
-    png_write_image(png, rows.data());
+        e->rows.push_back(const_cast<png_bytep>(r.data()));
+    png_write_image(png, e->rows.data());
     png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return bytes;
+}
+
+// Nothing in this frame changes after setjmp.
+bool WriteRawGuarded(png_structp png, RawEncoding* e) {
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    WriteRaw(png, e);
+    return true;
+}
+
+std::string Encode(const RawPng& raw) {
+    RawEncoding e;
+    e.raw = &raw;
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    e.info = png_create_info_struct(png);
+    const bool written = WriteRawGuarded(png, &e);
+    png_destroy_write_struct(&png, &e.info);
+    if (!written) {
+        ADD_FAILURE() << "the test PNG could not be written";
+        return {};
+    }
+    return e.bytes;
 }
 
 class ShotImage : public ::testing::Test {

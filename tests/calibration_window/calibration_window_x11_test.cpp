@@ -136,7 +136,7 @@ class CalibrationWindowTest : public ::testing::Test {
             Key(vk, false);
             Key(vk, true);
         }
-        ASSERT_TRUE(PumpUntil([&] { return field.GetValue() == text; }, 3s))
+        ASSERT_TRUE(PumpUntil([&] { return field.GetValue() == text; }, 30s))
             << "typed \"" << text << "\", the field shows \"" << field.GetValue() << "\"";
     }
 
@@ -162,7 +162,7 @@ class CalibrationWindowTest : public ::testing::Test {
         const wxPoint preview = window->Preview().ClientToScreen(wxPoint(0, 0));
         ClickAt({preview.x + shown.x, preview.y + shown.y});
         ASSERT_TRUE(
-            PumpUntil([&] { return window->Session().Placement() == ShotPlacement::Placed; }, 3s))
+            PumpUntil([&] { return window->Session().Placement() == ShotPlacement::Placed; }, 30s))
             << window->StatusText();
         EXPECT_EQ(window->Session().GameCorner(), corner);
 

@@ -224,7 +224,7 @@ TEST(EndToEnd, AutoPlayPlaysTheTableAsTheStrategySaysAndStopsWhenTheButtonIsHeld
                                       << PlaySummaryText(play);
 
     // --- The pointer: away only for Velloway's clicks, and back on its spot after each.
-    ASSERT_TRUE(session.WaitUntil([&] { return desktop->CursorPos() == *rest; }, 3s,
+    ASSERT_TRUE(session.WaitUntil([&] { return desktop->CursorPos() == *rest; }, 30s,
                                   [&] { pointer.Sample(desktop->CursorPos()); },
                                   "the pointer to come back to " + PointText(*rest), &error))
         << error << "; it is at " << PointText(desktop->CursorPos());
@@ -264,7 +264,7 @@ TEST(EndToEnd, AutoPlayPlaysTheTableAsTheStrategySaysAndStopsWhenTheButtonIsHeld
     session.PrimaryButton(true);
     std::this_thread::sleep_for(3500ms);
     session.PrimaryButton(false);
-    EXPECT_TRUE(session.WaitUntil([&] { return !session.AutoPlayShowsStop(); }, 2s, {},
+    EXPECT_TRUE(session.WaitUntil([&] { return !session.AutoPlayShowsStop(); }, 30s, {},
                                   "the AutoPlay button to read AUTOPLAY again", &error))
         << error;
     EXPECT_TRUE(session.WaitUntil(

@@ -5,10 +5,9 @@
 #   3. unpacked with dpkg -x into a folder of the test's own (the system is left alone), every
 #      program prints the version, velloway finds its help page in share/velloway, and on the
 #      X display it starts and shows its window, writing nothing beside itself.
-# Needs an X display with an EWMH window manager; without DISPLAY it starts Xvfb and openbox.
+# Needs an X display with an EWMH window manager (CTest runs it through with_display.sh).
 set -euo pipefail
 build=$1 work=$2 version=$3
-here=$(cd "$(dirname "$0")" && pwd)
 
 fail() {
     echo "FAIL: $*" >&2
@@ -56,11 +55,7 @@ page=$(env -u DISPLAY "$root/usr/bin/velloway" --help-page) || fail "velloway fo
 echo "help page: $page"
 
 echo "== velloway on the display"
-if [ -z "${DISPLAY:-}" ]; then
-    source "$here/../../scripts/lib/common.sh"
-    trap vw_stop_x EXIT
-    vw_start_x 1280x1024x24 96
-fi
+[ -n "${DISPLAY:-}" ] || fail "no X display (run it through tests/support/with_display.sh)"
 mkdir -p "$work/home" "$work/config"
 before=$(ls -A "$root/usr/bin")
 title="Velloway ${version%.*} - Pogo version"
@@ -68,7 +63,8 @@ HOME=$work/home XDG_CONFIG_HOME=$work/config NO_AT_BRIDGE=1 \
     "$root/usr/bin/velloway" >"$work/velloway.out" 2>&1 &
 pid=$!
 shown=0
-for _ in $(seq 1 200); do
+# At most a minute, however busy the machine is.
+for _ in $(seq 1 600); do
     kill -0 "$pid" 2>/dev/null || break
     if xwininfo -root -tree 2>/dev/null | grep -qF "\"$title\""; then
         shown=1

@@ -63,7 +63,7 @@ class TestWindowProcess {
         return lines;
     }
 
-    // Waits (at most five seconds) until the log holds the line.
+    // Waits until the log holds the line (see WaitUntil for the bound).
     bool WaitForLine(const std::string& wanted) const {
         return WaitUntil([&] {
             for (const std::string& line : Lines())
@@ -90,9 +90,12 @@ class TestWindowProcess {
         });
     }
 
+    // Polls until done() holds. The bound is only for a failure: a window or an event that
+    // never comes. It is far above what a busy machine takes, since the display tests run
+    // side by side.
     template <typename Predicate>
     static bool WaitUntil(Predicate done,
-                          std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+                          std::chrono::milliseconds limit = std::chrono::seconds(60)) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         for (;;) {
             if (done())

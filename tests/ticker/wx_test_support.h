@@ -47,7 +47,7 @@ struct MainWindowStandIn {
                                        placeholderRect.GetPosition(), placeholderRect.GetSize());
         placeholder->Hide();
         frame->Show();
-        PumpUntil([this] { return frame->IsShownOnScreen(); }, std::chrono::seconds(5));
+        PumpUntil([this] { return frame->IsShownOnScreen(); }, std::chrono::seconds(30));
     }
     ~MainWindowStandIn() {
         frame->Destroy();

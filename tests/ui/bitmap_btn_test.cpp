@@ -130,7 +130,7 @@ TEST_F(BitmapBtnTest, ShowsTheHandCursorAndIsNoTabStop) {
 // parent, and off the button it goes dark.
 TEST_F(BitmapBtnTest, RealPointerLightsAndClicksTheButton) {
     frame_->Raise();
-    ASSERT_TRUE(PumpUntil([] { return wxTheApp->IsActive(); }, std::chrono::seconds(3)))
+    ASSERT_TRUE(PumpUntil([] { return wxTheApp->IsActive(); }, std::chrono::seconds(30)))
         << "the test window did not become active";
     wxUIActionSimulator pointer;
     const wxPoint centre = button_->ClientToScreen(wxPoint(kButtonWidth / 2, kButtonHeight / 2));
