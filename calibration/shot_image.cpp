@@ -46,23 +46,73 @@ void ReadFromMemory(png_structp png, png_bytep out, png_size_t length) {
     in->at += length;
 }
 
-// Frees libpng's structures on every way out, the error jump included.
+// Runs work(png, state) under libpng's error jump and says whether it ended without an error.
+// Nothing in this frame changes after setjmp, and the work keeps everything it changes in
+// *state, which lives in the caller's frame: the jump back loses no value. The work itself
+// holds nothing with a destructor, since the jump skips its frame.
+bool RunGuarded(png_structp png, void (*work)(png_structp, void*), void* state) {
+    if (setjmp(png_jmpbuf(png)))
+        return false;
+    work(png, state);
+    return true;
+}
+
+// Frees libpng's structures on every way out.
 struct PngReadHandles {
     png_structp png = nullptr;
     png_infop info = nullptr;
     ~PngReadHandles() { png_destroy_read_struct(&png, info ? &info : nullptr, nullptr); }
 };
 
+// What decoding reads and fills in, outside the frame that libpng's error jump leaves.
+struct PngDecoding {
+    png_infop info = nullptr;
+    MemoryInput input{};
+    std::vector<uint8_t> rgba;
+    std::vector<png_bytep> rows;
+    png_uint_32 width = 0;
+    png_uint_32 height = 0;
+};
+
+// Reads the whole picture as 8-bit RGBA rows into the decoding state.
+void ReadRgbaRows(png_structp png, void* state) {
+    auto& d = *static_cast<PngDecoding*>(state);
+    png_set_read_fn(png, &d.input, ReadFromMemory);
+    png_set_user_limits(png, image::kMaxBmpSide, image::kMaxBmpSide);
+    png_read_info(png, d.info);
+    d.width = png_get_image_width(png, d.info);
+    d.height = png_get_image_height(png, d.info);
+    if (uint64_t{d.width} * d.height > image::kMaxBmpPixels)
+        png_error(png, "the picture has too many pixels");
+    const int colourType = png_get_color_type(png, d.info);
+    const bool alpha =
+        (colourType & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, d.info, PNG_INFO_tRNS) != 0;
+    png_set_expand(png);
+    png_set_strip_16(png);
+    if ((colourType & PNG_COLOR_MASK_COLOR) == 0)
+        png_set_gray_to_rgb(png);
+    if (!alpha)
+        png_set_filler(png, 0xFF, PNG_FILLER_AFTER);
+    png_set_interlace_handling(png);
+    png_read_update_info(png, d.info);
+    if (png_get_channels(png, d.info) != 4 || png_get_bit_depth(png, d.info) != 8 ||
+        png_get_rowbytes(png, d.info) != size_t{d.width} * 4)
+        png_error(png, "unexpected pixel layout");
+    d.rgba.resize(size_t{d.width} * d.height * 4);
+    d.rows.resize(d.height);
+    for (png_uint_32 y = 0; y < d.height; ++y)
+        d.rows[y] = d.rgba.data() + size_t{y} * d.width * 4;
+    png_read_image(png, d.rows.data());
+    png_read_end(png, nullptr);
+}
+
 // Decodes any PNG (palette, grey, 16-bit, with or without alpha, interlaced or not) into
 // 8-bit RGBA rows; alpha is composited onto black afterwards, as screenshots are opaque.
 bool DecodePng(std::span<const uint8_t> bytes, Bitmap* out, std::string* error) {
     PngErrors errors;
     PngReadHandles h;
-    MemoryInput input{bytes.data(), bytes.size(), 0};
-    std::vector<uint8_t> rgba;
-    std::vector<png_bytep> rows;
-    png_uint_32 width = 0;
-    png_uint_32 height = 0;
+    PngDecoding d;
+    d.input = MemoryInput{bytes.data(), bytes.size(), 0};
     h.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &errors, OnPngError, OnPngWarning);
     if (h.png == nullptr) {
         *error = "PNG: out of memory";
@@ -73,43 +123,17 @@ bool DecodePng(std::span<const uint8_t> bytes, Bitmap* out, std::string* error) 
         *error = "PNG: out of memory";
         return false;
     }
-    if (setjmp(png_jmpbuf(h.png))) {
+    d.info = h.info;
+    if (!RunGuarded(h.png, ReadRgbaRows, &d)) {
         *error = std::string("PNG: ") + errors.message;
         return false;
     }
-    png_set_read_fn(h.png, &input, ReadFromMemory);
-    png_set_user_limits(h.png, image::kMaxBmpSide, image::kMaxBmpSide);
-    png_read_info(h.png, h.info);
-    width = png_get_image_width(h.png, h.info);
-    height = png_get_image_height(h.png, h.info);
-    if (uint64_t{width} * height > image::kMaxBmpPixels)
-        png_error(h.png, "the picture has too many pixels");
-    const int colourType = png_get_color_type(h.png, h.info);
-    const bool alpha = (colourType & PNG_COLOR_MASK_ALPHA) != 0 ||
-                       png_get_valid(h.png, h.info, PNG_INFO_tRNS) != 0;
-    png_set_expand(h.png);
-    png_set_strip_16(h.png);
-    if ((colourType & PNG_COLOR_MASK_COLOR) == 0)
-        png_set_gray_to_rgb(h.png);
-    if (!alpha)
-        png_set_filler(h.png, 0xFF, PNG_FILLER_AFTER);
-    png_set_interlace_handling(h.png);
-    png_read_update_info(h.png, h.info);
-    if (png_get_channels(h.png, h.info) != 4 || png_get_bit_depth(h.png, h.info) != 8 ||
-        png_get_rowbytes(h.png, h.info) != size_t{width} * 4)
-        png_error(h.png, "unexpected pixel layout");
-    rgba.resize(size_t{width} * height * 4);
-    rows.resize(height);
-    for (png_uint_32 y = 0; y < height; ++y)
-        rows[y] = rgba.data() + size_t{y} * width * 4;
-    png_read_image(h.png, rows.data());
-    png_read_end(h.png, nullptr);
 
-    Bitmap picture(static_cast<int32_t>(width), static_cast<int32_t>(height));
-    for (png_uint_32 y = 0; y < height; ++y) {
-        const uint8_t* in = rows[y];
+    Bitmap picture(static_cast<int32_t>(d.width), static_cast<int32_t>(d.height));
+    for (png_uint_32 y = 0; y < d.height; ++y) {
+        const uint8_t* in = d.rows[y];
         uint8_t* row = picture.Row(static_cast<int32_t>(y));
-        for (png_uint_32 x = 0; x < width; ++x, in += 4, row += 3) {
+        for (png_uint_32 x = 0; x < d.width; ++x, in += 4, row += 3) {
             const uint32_t a = in[3];
             row[0] = static_cast<uint8_t>((in[2] * a + 127) / 255);
             row[1] = static_cast<uint8_t>((in[1] * a + 127) / 255);
@@ -140,12 +164,44 @@ struct PngWriteHandles {
     ~PngWriteHandles() { png_destroy_write_struct(&png, info ? &info : nullptr); }
 };
 
+// What encoding reads and fills in, outside the frame that libpng's error jump leaves.
+struct PngEncoding {
+    png_infop info = nullptr;
+    const Bitmap* picture = nullptr;
+    std::string* bytes = nullptr;
+    std::vector<uint8_t> rgb;
+};
+
+// Writes the picture as 8-bit RGB rows into the encoding's bytes.
+void WriteRgbRows(png_structp png, void* state) {
+    auto& e = *static_cast<PngEncoding*>(state);
+    const Bitmap& picture = *e.picture;
+    png_set_write_fn(png, e.bytes, WriteToMemory, FlushMemory);
+    png_set_IHDR(png, e.info, static_cast<png_uint_32>(picture.Width()),
+                 static_cast<png_uint_32>(picture.Height()), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, e.info);
+    for (int32_t y = 0; y < picture.Height(); ++y) {
+        const uint8_t* in = picture.Row(y);
+        for (size_t i = 0; i < e.rgb.size(); i += 3) {
+            e.rgb[i] = in[i + 2];
+            e.rgb[i + 1] = in[i + 1];
+            e.rgb[i + 2] = in[i];
+        }
+        png_write_row(png, e.rgb.data());
+    }
+    png_write_end(png, nullptr);
+}
+
 // The picture as PNG bytes: 8-bit RGB, not interlaced, no time or text chunks, so the same
 // picture always gives the same bytes.
 bool EncodePng(const Bitmap& picture, std::string* bytes, std::string* error) {
     PngErrors errors;
     PngWriteHandles h;
-    std::vector<uint8_t> rgb(static_cast<size_t>(picture.Width()) * 3);
+    PngEncoding e;
+    e.picture = &picture;
+    e.bytes = bytes;
+    e.rgb.resize(static_cast<size_t>(picture.Width()) * 3);
     h.png = png_create_write_struct(PNG_LIBPNG_VER_STRING, &errors, OnPngError, OnPngWarning);
     if (h.png == nullptr) {
         *error = "PNG: out of memory";
@@ -156,25 +212,11 @@ bool EncodePng(const Bitmap& picture, std::string* bytes, std::string* error) {
         *error = "PNG: out of memory";
         return false;
     }
-    if (setjmp(png_jmpbuf(h.png))) {
+    e.info = h.info;
+    if (!RunGuarded(h.png, WriteRgbRows, &e)) {
         *error = std::string("PNG: ") + errors.message;
         return false;
     }
-    png_set_write_fn(h.png, bytes, WriteToMemory, FlushMemory);
-    png_set_IHDR(h.png, h.info, static_cast<png_uint_32>(picture.Width()),
-                 static_cast<png_uint_32>(picture.Height()), 8, PNG_COLOR_TYPE_RGB,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(h.png, h.info);
-    for (int32_t y = 0; y < picture.Height(); ++y) {
-        const uint8_t* in = picture.Row(y);
-        for (size_t i = 0; i < rgb.size(); i += 3) {
-            rgb[i] = in[i + 2];
-            rgb[i + 1] = in[i + 1];
-            rgb[i + 2] = in[i];
-        }
-        png_write_row(h.png, rgb.data());
-    }
-    png_write_end(h.png, nullptr);
     return true;
 }
 

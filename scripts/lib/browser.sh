@@ -25,7 +25,7 @@ vw_windows_of_pid() {
 }
 
 vw_start_browser() {
-    local url=$1 width=${2:-1200} height=${3:-960} x=${4:-0} y=${5:-0} i
+    local url=$1 width=${2:-1200} height=${3:-960} x=${4:-0} y=${5:-0}
     if [ -z "${DISPLAY:-}" ]; then
         echo "vw_start_browser: DISPLAY is not set" >&2
         return 1
@@ -54,7 +54,9 @@ vw_start_browser() {
     "$browser" "${flags[@]}" "$url" >"$VW_BROWSER_PROFILE.log" 2>&1 &
     VW_BROWSER_PID=$!
     VW_BROWSER_WINDOW=""
-    for i in $(seq 1 300); do
+    # At most VW_BROWSER_WAIT seconds (default 90): only a browser that hangs takes so long.
+    local deadline=$((SECONDS + ${VW_BROWSER_WAIT:-90}))
+    while [ $SECONDS -lt $deadline ]; do
         if ! kill -0 "$VW_BROWSER_PID" 2>/dev/null; then
             echo "vw_start_browser: chromium ended at start (see $VW_BROWSER_PROFILE.log)" >&2
             tail -n 20 "$VW_BROWSER_PROFILE.log" >&2
@@ -66,7 +68,7 @@ vw_start_browser() {
         sleep 0.1
     done
     if [ -z "$VW_BROWSER_WINDOW" ]; then
-        echo "vw_start_browser: no chromium window after 30 s" >&2
+        echo "vw_start_browser: no chromium window after ${VW_BROWSER_WAIT:-90} s" >&2
         vw_stop_browser
         return 1
     fi
