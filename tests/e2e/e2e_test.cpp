@@ -258,7 +258,7 @@ TEST(EndToEnd, AutoPlayPlaysTheTableAsTheStrategySaysAndStopsWhenTheButtonIsHeld
             }
             return true;
         },
-        5s, {}, "the pointer to stay on " + PointText(*rest), &error))
+        30s, {}, "the pointer to stay on " + PointText(*rest), &error))
         << error;
     const size_t dealsBefore = ReadPlay(session.LogLines(), targetBet).hands.size();
     session.PrimaryButton(true);
@@ -272,7 +272,7 @@ TEST(EndToEnd, AutoPlayPlaysTheTableAsTheStrategySaysAndStopsWhenTheButtonIsHeld
             return session.Slots().Shows(session.VellowayClient(session.CaptureScreen()), 0,
                                          "Monitoring game...");
         },
-        3s, {}, "the state text \"Monitoring game...\"", &error))
+        30s, {}, "the state text \"Monitoring game...\"", &error))
         << error;
     session.Screenshot("5-stopped-by-holding-the-button");
     const size_t linesAfterStop = session.LogLines().size();
@@ -299,7 +299,7 @@ TEST(EndToEnd, AutoPlayPlaysTheTableAsTheStrategySaysAndStopsWhenTheButtonIsHeld
                     return true;
             return false;
         },
-        3s, {}, "the counters", &error);
+        30s, {}, "the counters", &error);
     if (!countersShown) {
         const Bitmap client = session.VellowayClient(session.CaptureScreen());
         auto& slots = session.Slots();

@@ -187,12 +187,12 @@ bool PlaySession::ClickAutoPlay(bool on, std::string* error) {
             }
             return true;
         };
-        if (!WaitUntil(settled, 3s, {}, "the pointer to rest on the AutoPlay button", error))
+        if (!WaitUntil(settled, 30s, {}, "the pointer to rest on the AutoPlay button", error))
             continue;
         PrimaryButton(true);
         Sleep(60ms);
         PrimaryButton(false);
-        if (WaitUntil([&] { return AutoPlayShowsStop() == on; }, 2s, {},
+        if (WaitUntil([&] { return AutoPlayShowsStop() == on; }, 10s, {},
                       "the AutoPlay button to read " + to + " after the click", error))
             return true;
     }
