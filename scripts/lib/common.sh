@@ -104,18 +104,24 @@ vw_start_x() {
         fi
         sleep 0.05
     done
-    openbox >>"$VW_X_LOG" 2>&1 &
+    # openbox runs its startup command once it manages windows: it announces itself through
+    # EWMH earlier, while a window mapped in between may never be managed.
+    local wm_ready
+    wm_ready=$(mktemp -u /tmp/vw-wm-ready.XXXXXX)
+    openbox --startup "touch $wm_ready" >>"$VW_X_LOG" 2>&1 &
     VW_WM_PID=$!
-    # Wait until the window manager has announced itself through EWMH.
-    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+    until [ -e "$wm_ready" ] &&
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
         if [ $SECONDS -ge $deadline ] || ! kill -0 "$VW_WM_PID" 2>/dev/null; then
             vw_log "openbox did not come up on $DISPLAY:"
             cat "$VW_X_LOG" >&2
+            rm -f "$wm_ready"
             vw_stop_x
             return 1
         fi
         sleep 0.05
     done
+    rm -f "$wm_ready"
     return 0
 }
 vw_stop_x() {
