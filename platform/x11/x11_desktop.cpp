@@ -426,7 +426,9 @@ bool X11Desktop::BringToFront(WindowId w) {
         ErrorTrap trap(s_->display);
         if (!s_->IsClient(x))
             return false;
-        if (s_->Active() == x)
+        // A window just minimised can still be the active one until the window manager moves
+        // the focus on: it is in front only when active and not minimised.
+        if (s_->Active() == x && !s_->Minimised(x))
             return true;
         XEvent event{};
         event.xclient.type = ClientMessage;
@@ -446,7 +448,7 @@ bool X11Desktop::BringToFront(WindowId w) {
     while (std::chrono::steady_clock::now() < deadline) {
         {
             ErrorTrap trap(s_->display);
-            if (s_->Active() == x)
+            if (s_->Active() == x && !s_->Minimised(x))
                 return true;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
