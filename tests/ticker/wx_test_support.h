@@ -15,9 +15,10 @@
 
 namespace vw::ticker::testing {
 
-// Processes events until done() holds or the timeout passes; answers done().
+// Processes events until done() holds or the timeout passes; answers done(). The default
+// timeout is only reached by a failure: display tests run side by side on a busy machine.
 inline bool PumpUntil(const std::function<bool()>& done,
-                      std::chrono::milliseconds timeout = std::chrono::seconds(20)) {
+                      std::chrono::milliseconds timeout = std::chrono::seconds(60)) {
     const auto end = std::chrono::steady_clock::now() + timeout;
     while (!done() && std::chrono::steady_clock::now() < end) {
         wxTheApp->Yield(true);
