@@ -300,8 +300,11 @@ std::string FormatLabels(const Labels& labels) {
         text += s.file + " " + std::string(InfoOf(s.kind).word);
         if (!s.cards.empty()) {
             text += " cards=";
-            for (size_t i = 0; i < s.cards.size(); ++i)
-                text += (i > 0 ? "," : "") + CardText(s.cards[i]);
+            for (size_t i = 0; i < s.cards.size(); ++i) {
+                if (i > 0)
+                    text += ',';
+                text += CardText(s.cards[i]);
+            }
         }
         if (s.held != std::array<bool, 5>{}) {
             text += " held=";

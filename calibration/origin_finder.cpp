@@ -26,7 +26,12 @@ constexpr int32_t kHintSlack = 64;
 constexpr int32_t kMaxShotSide = 65535;
 
 std::string At(Point p) {
-    return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+    std::string text = "(";
+    text += std::to_string(p.x);
+    text += ", ";
+    text += std::to_string(p.y);
+    text += ')';
+    return text;
 }
 
 std::string Percent(double share) {
