@@ -20,6 +20,7 @@
 #include "platform/output_file.h"
 #include "recognition/builtin_glyph_table.h"
 #include "recognition/glyph_table_loader.h"
+#include "recognition/user_file.h"
 #include "sample_folder.h"
 #include "table_samples.h"
 #include "tools/common/command_line.h"
@@ -76,12 +77,12 @@ int Build(const std::vector<calibration::LabelledPicture>& pictures,
 }
 
 int Check(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return Fail(file.string() + ": cannot be read");
-    std::string text(recognition::kMaxTableTextBytes + 1, '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    text.resize(static_cast<size_t>(in.gcount()));
+    // Only a regular file is read, as the program reads it: a FIFO or a device would block or
+    // never end.
+    std::string text, reason;
+    if (!recognition::ReadUserFile(file, recognition::kMaxTableTextBytes, "a glyph table", &text,
+                                   &reason))
+        return Fail(file.string() + ": " + reason);
     const recognition::GlyphTableResult r = recognition::ParseCompleteGlyphTable(text);
     if (!r.table)
         return Fail(file.string() + ": " + r.error);
