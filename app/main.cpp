@@ -37,10 +37,7 @@ int main(int argc, char** argv) {
             std::printf("%s\n", page->c_str());
             return 0;
         }
-        std::fprintf(stderr,
-                     "velloway: the help page is not installed: neither %s nor %s is there\n",
-                     (dir / app::kHelpPageBesideProgram).lexically_normal().c_str(),
-                     (dir / app::kHelpPageFromBin).lexically_normal().c_str());
+        std::fprintf(stderr, "velloway: %s\n", app::HelpPageMissingText(dir).c_str());
         return 1;
     }
 

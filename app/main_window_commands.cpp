@@ -97,10 +97,7 @@ void CBaseTemplateDlg::OpenWebsite() {
 void CBaseTemplateDlg::OpenInstructions() {
     const auto page = FindHelpPage(parts_.programDirectory);
     if (!page) {
-        report_(
-            "The help page is not installed: help/index.html was not found beside the "
-            "program in " +
-            wxString::FromUTF8(parts_.programDirectory.string()) + ".");
+        report_(wxString::FromUTF8(HelpPageMissingText(parts_.programDirectory)));
         return;
     }
     OpenUrl(

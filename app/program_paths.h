@@ -3,6 +3,8 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace vw::app {
 
@@ -21,5 +23,11 @@ inline constexpr const char* kHelpPageFromBin = "../share/velloway/help/index.ht
 // The help page of the program: the first of the two places above that holds a regular file,
 // as a full path. Nothing when neither does.
 std::optional<std::filesystem::path> FindHelpPage(const std::filesystem::path& programDirectory);
+
+// Every place FindHelpPage looks, as full paths in the order it looks there.
+std::vector<std::filesystem::path> HelpPagePlaces(const std::filesystem::path& programDirectory);
+
+// What to tell the user when FindHelpPage finds nothing: every place it looked.
+std::string HelpPageMissingText(const std::filesystem::path& programDirectory);
 
 }  // namespace vw::app

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <string>
 
 #include "app/about_box.h"
 #include "app/command_ids.h"
@@ -73,6 +74,15 @@ TEST_F(MainWindowTest, InstructionsOpenTheInstalledHelpPageOrSayItIsMissing) {
     EXPECT_TRUE(openedUrls.empty());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].Find("help page"), wxNOT_FOUND);
+    // Every place looked in is named: beside the program and in the installed share folder.
+    const std::string message = messages[0].utf8_string();
+    EXPECT_NE(message.find((folder / "help" / "index.html").string()), std::string::npos)
+        << message;
+    EXPECT_NE(message.find((folder.parent_path() / "share" / "velloway" / "help" / "index.html")
+                               .lexically_normal()
+                               .string()),
+              std::string::npos)
+        << message;
 
     std::filesystem::create_directories(folder / "help");
     std::ofstream(folder / "help" / "index.html") << "<html></html>";

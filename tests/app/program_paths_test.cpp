@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
 
 namespace vw::app {
 namespace {
@@ -13,6 +14,12 @@ TEST(FindHelpPageTest, BesideTheProgramFirstThenTheInstalledShareFolder) {
     const auto bin = root / "bin";
     std::filesystem::create_directories(bin);
     EXPECT_FALSE(FindHelpPage(bin));
+    // The message for a missing page names both places it was looked for.
+    const std::string missing = HelpPageMissingText(bin);
+    EXPECT_NE(missing.find((bin / "help" / "index.html").string()), std::string::npos) << missing;
+    EXPECT_NE(missing.find((root / "share" / "velloway" / "help" / "index.html").string()),
+              std::string::npos)
+        << missing;
 
     std::filesystem::create_directories(root / "share" / "velloway" / "help");
     std::ofstream(root / "share" / "velloway" / "help" / "index.html") << "installed";
