@@ -178,11 +178,12 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"empty", [](auto& b) { b.clear(); }, "too short"},
         MalformedCase{"file header only", [](auto& b) { b.resize(14); }, "too short"},
         MalformedCase{"signature", [](auto& b) { b[1] = 'A'; }, "signature"},
-        MalformedCase{"truncated", [](auto& b) { b.resize(b.size() - 3); }, "file size field"},
+        MalformedCase{"truncated", [](auto& b) { b.erase(b.end() - 3, b.end()); },
+                      "file size field"},
         MalformedCase{"trailing bytes", [](auto& b) { b.push_back(0); }, "file size field"},
         MalformedCase{"truncated rows, size field adjusted",
                       [](auto& b) {
-                          b.resize(b.size() - 3);
+                          b.erase(b.end() - 3, b.end());
                           SetSize(b);
                       },
                       "past the end"},
