@@ -12,7 +12,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <thread>
 
@@ -56,6 +55,21 @@ std::string ReadFile(const std::filesystem::path& path) {
     std::ostringstream text;
     text << in.rdbuf();
     return text.str();
+}
+
+// The port of openssl s_server's "ACCEPT 127.0.0.1:<port>" line, once the whole line is
+// written; 0 before that.
+int AcceptedPort(const std::string& log) {
+    const std::string prefix = "ACCEPT 127.0.0.1:";
+    const size_t at = log.find(prefix);
+    if (at == std::string::npos)
+        return 0;
+    int port = 0;
+    size_t i = at + prefix.size();
+    for (; i < log.size() && log[i] >= '0' && log[i] <= '9' && port <= 65535; ++i)
+        port = port * 10 + (log[i] - '0');
+    const bool lineEnded = i < log.size() && (log[i] == '\n' || log[i] == '\r');
+    return lineEnded && port > 0 && port <= 65535 ? port : 0;
 }
 
 }  // namespace
@@ -139,15 +153,12 @@ TestHttpsServer::TestHttpsServer(const std::string& cert, const std::string& key
     if (pid_ < 0) {
         return;
     }
-    const std::regex accept("ACCEPT 127\\.0\\.0\\.1:([0-9]+)");
-    for (int i = 0; i < 200 && port_ == 0; ++i) {
-        std::smatch match;
-        const std::string text = ReadFile(log);
-        if (std::regex_search(text, match, accept)) {
-            port_ = std::atoi(match[1].str().c_str());
-        } else {
+    // The bound is only for a server that never starts: a busy machine takes far less.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (port_ == 0 && std::chrono::steady_clock::now() < deadline) {
+        port_ = AcceptedPort(ReadFile(log));
+        if (port_ == 0)
             std::this_thread::sleep_for(std::chrono::milliseconds(25));
-        }
     }
 }
 
