@@ -81,10 +81,10 @@ vw_start_x() {
     Xvfb -displayfd 3 -screen 0 "$screen" -dpi "$dpi" -nolisten tcp -noreset +extension MIT-SHM \
         3>"$numfile" >"$VW_X_LOG" 2>&1 &
     VW_XVFB_PID=$!
-    # Xvfb writes the number, then a newline, once it accepts connections.
+    # Xvfb writes the number, then a newline, once it accepts connections; read fails until
+    # the whole line is there.
     while [ $SECONDS -lt $deadline ] && kill -0 "$VW_XVFB_PID" 2>/dev/null; do
-        n=$(tr -dc '0-9' <"$numfile")
-        [ -n "$n" ] && [ "$(tail -c 1 "$numfile" | od -An -c | tr -d ' ')" = '\n' ] && break
+        read -r n <"$numfile" && [[ $n =~ ^[0-9]+$ ]] && break
         n=""
         sleep 0.05
     done

@@ -21,13 +21,14 @@ vw_start_table_server() {
     "$server" --port 0 "$@" >>"$log" 2>&1 &
     VW_TABLE_SERVER_PID=$!
     deadline=$((SECONDS + ${VW_SERVER_WAIT:-60}))
+    local alive
     while :; do
+        # Alive before the read: a server that wrote its line and then ended is still found.
+        alive=1
+        kill -0 "$VW_TABLE_SERVER_PID" 2>/dev/null || alive=0
         VW_TABLE_URL=$(sed -n 's/^velloway-table-server: serving //p' "$log")
         [ -n "$VW_TABLE_URL" ] && return 0
-        if ! kill -0 "$VW_TABLE_SERVER_PID" 2>/dev/null; then
-            # It ended; what it wrote before that is all there is.
-            VW_TABLE_URL=$(sed -n 's/^velloway-table-server: serving //p' "$log")
-            [ -n "$VW_TABLE_URL" ] && return 0
+        if [ "$alive" = 0 ]; then
             echo "the table server ended without serving:" >&2
             break
         fi

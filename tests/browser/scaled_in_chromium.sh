@@ -10,23 +10,19 @@
 set -euo pipefail
 scale=$1
 look=$2
-shots_tool=$3
-calibrate=$4
-server=$5
-checks=$6
-velloway=$7
-out=$8
+shift 2
 here=$(dirname "$0")
 
+# The remaining arguments are calibrated_in_chromium.sh's own: SHOTS CALIBRATE SERVER CHECKS
+# VELLOWAY OUTDIR; the classic look needs SERVER CHECKS OUTDIR VELLOWAY of them.
 export VW_DEVICE_SCALE=$scale
 case $look in
     classic)
         unset VW_SERVER_ARGS
-        exec bash "$here/table_in_chromium.sh" "$server" "$checks" "$out" "$velloway"
+        exec bash "$here/table_in_chromium.sh" "$3" "$4" "$6" "$5"
         ;;
     anglo)
-        exec bash "$here/calibrated_in_chromium.sh" "$shots_tool" "$calibrate" "$server" \
-            "$checks" "$velloway" "$out" --style anglo --variant 0
+        exec bash "$here/calibrated_in_chromium.sh" "$@" --style anglo --variant 0
         ;;
     *)
         echo "scaled_in_chromium.sh: unknown look '$look' (classic or anglo)" >&2
