@@ -1,6 +1,6 @@
-// The game's geometry as calibration needs it, in game pixels at 100 %: the game area, where
-// each screen's origin lies in it, and where every template is cut relative to the origin of
-// the screen that shows it. The reader looks for each template around the same places.
+// The game's geometry as calibration needs it, in game pixels at 100 %: the reader's own model
+// of where things are (screen/game_geometry.h) with, for every template, the kind of shot it
+// is cut from and what that shot must show.
 #pragma once
 
 #include <cstdint>
@@ -8,14 +8,14 @@
 
 #include "calibration/shot_label.h"
 #include "core/geometry.h"
-#include "desktop/game_visibility.h"
 #include "engine/signature.h"
+#include "screen/game_geometry.h"
 
 namespace vw::calibration {
 
-// The reader's game area (desktop/game_visibility.h holds it, the one place it is written).
-inline constexpr int32_t kGameAreaWidth = desktop::kGameAreaWidth;
-inline constexpr int32_t kGameAreaHeight = desktop::kGameAreaHeight;
+// The reader's game area.
+inline constexpr int32_t kGameAreaWidth = screen::geometry::kGameAreaWidth;
+inline constexpr int32_t kGameAreaHeight = screen::geometry::kGameAreaHeight;
 
 // Where the origin of a screen lies inside the game area, from its top-left corner.
 Point OriginInGameArea(engine::ScreenType screen);

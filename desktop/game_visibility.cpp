@@ -5,42 +5,6 @@
 
 namespace vw::desktop {
 
-Point OriginInGameArea(engine::ScreenType screen) {
-    using S = engine::ScreenType;
-    switch (screen) {
-        case S::Welcome:
-            return {250, 200};
-        case S::PickBonus:
-            return {260, 20};
-        case S::OutOfCoins:
-            return {150, 120};
-        case S::FourWayChoice:
-            return {90, 150};
-        case S::SpotPick:
-            return {180, 250};
-        case S::SpotPickWide:
-            return {200, 200};
-        case S::Hand:
-            return {395, 45};
-        case S::PlayAgain:
-            return {300, 300};
-        case S::Popup:
-            return {350, 200};
-        case S::Rank:
-            return {360, 300};
-        case S::None:
-            break;
-    }
-    return {0, 0};
-}
-
-Rect GameAreaAround(engine::ScreenType screen, Point origin) {
-    const Point inArea = OriginInGameArea(screen);
-    const int32_t left = origin.x - inArea.x;
-    const int32_t top = origin.y - inArea.y;
-    return {left, top, left + kGameAreaWidth - 1, top + kGameAreaHeight - 1};
-}
-
 GameCut CutOfGameArea(const Rect& gameArea, const GameScale& scale, const Rect& windowRect,
                       platform::Size screen) {
     // What the user sees of the window, in window pixels: the window clipped to the screen.

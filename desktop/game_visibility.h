@@ -11,19 +11,15 @@
 #include "desktop/game_scale.h"
 #include "engine/signature.h"
 #include "platform/desktop.h"
+#include "screen/game_geometry.h"
 
 namespace vw::desktop {
 
-// The game area in game pixels at 100 %.
-inline constexpr int32_t kGameAreaWidth = 800;
-inline constexpr int32_t kGameAreaHeight = 600;
-
-// Where the origin of a screen lies inside the game area, from its top-left corner; (0, 0)
-// for no screen.
-Point OriginInGameArea(engine::ScreenType screen);
-
-// The game area around an origin of that screen, in the origin's coordinates, inclusive.
-Rect GameAreaAround(engine::ScreenType screen, Point origin);
+// The game area and where it lies around an origin: the game's geometry holds them.
+using screen::geometry::GameAreaAround;
+using screen::geometry::kGameAreaHeight;
+using screen::geometry::kGameAreaWidth;
+using screen::geometry::OriginInGameArea;
 
 // How many window pixels of the game area lie beyond each edge of what is visible.
 struct GameCut {
