@@ -4,12 +4,22 @@
 
 #include "core/bitmap.h"
 #include "core/geometry.h"
+#include "table/layout_jitter.h"
 
 namespace vw::table {
 
 class Canvas {
   public:
     Canvas(Bitmap& target, Point origin) : target_(target), origin_(origin) {}
+    // Drawing the given screen, whose pieces the jitter moves.
+    Canvas(Bitmap& target, Point origin, Screen screen, LayoutJitter jitter)
+        : target_(target), origin_(origin), screen_(screen), jitter_(jitter) {}
+
+    // A canvas for one piece of the screen: its origin moved as the jitter moves the piece.
+    Canvas For(Piece piece, int32_t index = 0) const {
+        const Point d = jitter_.Of(screen_, piece, index);
+        return Canvas(target_, {origin_.x + d.x, origin_.y + d.y}, screen_, LayoutJitter());
+    }
 
     void Put(int32_t x, int32_t y, Colour c) { target_.Put(origin_.x + x, origin_.y + y, c); }
     void Fill(const Rect& r, Colour c) {
@@ -29,6 +39,8 @@ class Canvas {
   private:
     Bitmap& target_;
     Point origin_;
+    Screen screen_ = Screen::None;
+    LayoutJitter jitter_;
 };
 
 }  // namespace vw::table

@@ -9,6 +9,9 @@
 
 namespace vw::table {
 
+// The longest gap between two cards turning that the programs take.
+inline constexpr int32_t kMaxDealMs = 2000;
+
 struct TableOptions {
     uint32_t seed = 1;
     int32_t startCoins = 1000;
@@ -28,6 +31,12 @@ struct TableOptions {
     int32_t variant = -1;
     // Whether play starts on the welcome screen (1) or directly on the hand screen (7).
     bool startOnWelcome = true;
+    // A button under the pointer is drawn lighter, with a glow.
+    bool hover = false;
+    // On the deal and the draw the new cards show their backs and turn one at a time, this
+    // many milliseconds apart; 0 turns them at once. Clicks on the game while cards are still
+    // turning are refused.
+    int32_t dealMs = 0;
     // How the table is drawn; null is the classic look.
     std::shared_ptr<const TableStyle> style;
 };

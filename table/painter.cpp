@@ -7,12 +7,13 @@
 namespace vw::table {
 
 Bitmap PaintGame(const TableView& v, const TableStyle* style) {
+    const LayoutJitter jitter = style != nullptr ? style->Jitter() : LayoutJitter();
     if (style != nullptr && style->Art() != nullptr)
-        return PaintStyledGame(v, *style->Art());
+        return PaintStyledGame(v, *style->Art(), jitter);
     Bitmap frame(layout::kFrameWidth, layout::kFrameHeight, layout::Background(v.screen));
     Canvas whole(frame, {0, 0});
     whole.Frame({2, 2, layout::kFrameWidth - 3, layout::kFrameHeight - 3}, 2, palette::kFrame);
-    Canvas c(frame, layout::OriginInFrame(v.screen));
+    Canvas c(frame, layout::OriginInFrame(v.screen), v.screen, jitter);
     switch (v.screen) {
         case Screen::Welcome:
             PaintWelcome(c, v);

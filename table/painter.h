@@ -10,7 +10,7 @@ namespace vw::table {
 // In the given look; the classic look when it is null or classic.
 Bitmap PaintGame(const TableView& view, const TableStyle* style = nullptr);
 // The game area in a real-artwork look (styled_painter.cpp).
-Bitmap PaintStyledGame(const TableView& view, const art::ArtSet& art);
+Bitmap PaintStyledGame(const TableView& view, const art::ArtSet& art, const LayoutJitter& jitter);
 
 // The parts, one per group of screens (painter_hand.cpp, painter_screens.cpp).
 class Canvas;

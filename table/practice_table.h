@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 #include "core/bitmap.h"
 #include "table/event_log.h"
@@ -34,6 +35,10 @@ class PracticeTable {
     // The game area as the table's look draws it now, without the page.
     Bitmap PaintGameArea() const;
 
+    // The pointer moved to a window point, or off the window; a table drawing hover lights
+    // the button under it.
+    void PointerAt(Point window);
+    void PointerLeft();
     // Mouse buttons at a window point. A left click acts when it is pressed and released
     // on the same target; a click that lands on no target is logged as a miss.
     void LeftDown(Point window);
@@ -42,18 +47,30 @@ class PracticeTable {
     void Key(uint16_t virtualKey, bool up);
     void SetTime(TickCount now);
 
-    // The origin of the screen shown, in window coordinates (exact at 100 % zoom).
+    // The origin of the screen shown, in window coordinates (exact at 100 % zoom): the centre
+    // of its anchor, wherever the look's jitter moved it.
     Point OriginInWindow() const;
+    // Whether cards are still turning after a deal or a draw.
+    bool Turning() const;
+    // The view as it is drawn now: the game's, with the hover and the cards still turning.
+    TableView ShownView() const;
 
   private:
     // The point relative to the current screen's origin, if it is on the game.
     std::optional<Point> ToOrigin(Point window) const;
+    const LayoutJitter& Jitter() const;
+    // Which cards turn, left to right, after an action that changed the hand.
+    void StartTurning(const TableView& before);
 
     EventLog log_;
     Game game_;
     Page page_;
     bool controlDown_ = false;
     std::optional<Point> pressedAt_;
+    std::optional<Point> pointer_;
+    TickCount now_ = 0;
+    TickCount turnStart_ = 0;
+    std::vector<int32_t> turningCards_;
 };
 
 }  // namespace vw::table

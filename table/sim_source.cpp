@@ -8,6 +8,8 @@ Bitmap TableContentSource::Render(platform::Size size) {
 
 void TableContentSource::OnMouseButton(platform::MouseInput::Kind kind, Point windowPoint) {
     using Kind = platform::MouseInput::Kind;
+    if (kind == Kind::Move)
+        table_.PointerAt(windowPoint);
     if (kind == Kind::LeftDown)
         table_.LeftDown(windowPoint);
     if (kind == Kind::LeftUp)

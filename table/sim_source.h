@@ -1,5 +1,5 @@
 // The practice table as a window of the simulated desktop: it draws the page at the
-// window's size and receives the clicks and keys that reach its window.
+// window's size and receives the pointer's moves, the clicks and the keys that reach its window.
 #pragma once
 
 #include "platform/sim/content_source.h"

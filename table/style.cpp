@@ -70,13 +70,15 @@ bool ResolveDeck(const std::string& value, std::string* file, std::string* error
     return true;
 }
 
-std::shared_ptr<const TableStyle> LoadTableStyle(const StyleRequest& request, std::string* error) {
+namespace {
+
+std::shared_ptr<TableStyle> LoadArtwork(const StyleRequest& request, std::string* error) {
     if (request.style == "classic" && !(request.deck.empty() && request.font.empty())) {
         *error = "the classic look takes no deck or font";
         return nullptr;
     }
     if (request.Classic())
-        return std::make_shared<const TableStyle>();
+        return std::make_shared<TableStyle>();
     Preset chosen{"custom", "anglo", kDefaultFont};
     if (!request.style.empty()) {
         const Preset* found = nullptr;
@@ -106,7 +108,25 @@ std::shared_ptr<const TableStyle> LoadTableStyle(const StyleRequest& request, st
     if (!art)
         return nullptr;
     const std::string name = request.deck.empty() && request.font.empty() ? chosen.name : "custom";
-    return std::make_shared<const TableStyle>(name, std::move(art));
+    return std::make_shared<TableStyle>(name, std::move(art));
+}
+
+}  // namespace
+
+std::shared_ptr<const TableStyle> LoadTableStyle(const StyleRequest& request, std::string* error) {
+    if (request.layoutSeedGiven && !request.layoutJitterGiven) {
+        *error = "--layout-seed moves nothing without --layout-jitter";
+        return nullptr;
+    }
+    if (request.layoutJitter < 0 || request.layoutJitter > kMaxLayoutJitter) {
+        *error = "the layout jitter is " + std::to_string(request.layoutJitter) +
+                 " pixels; at most " + std::to_string(kMaxLayoutJitter) + " is drawn";
+        return nullptr;
+    }
+    std::shared_ptr<TableStyle> look = LoadArtwork(request, error);
+    if (look)
+        look->SetJitter(LayoutJitter(request.layoutJitter, request.layoutSeed));
+    return look;
 }
 
 }  // namespace vw::table

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "table/layout_jitter.h"
+
 namespace vw::table {
 
 namespace art {
@@ -20,7 +22,14 @@ struct StyleRequest {
     std::string style;
     std::string deck;
     std::string font;
+    // How far every element of the game is moved, 0..kMaxLayoutJitter, and the seed of the
+    // moves (--layout-jitter, --layout-seed).
+    int32_t layoutJitter = 0;
+    uint32_t layoutSeed = 0;
+    bool layoutJitterGiven = false;
+    bool layoutSeedGiven = false;
 
+    // The classic artwork, wherever its elements stand.
     bool Classic() const {
         return deck.empty() && font.empty() && (style.empty() || style == "classic");
     }
@@ -41,10 +50,14 @@ class TableStyle {
     const std::string& Name() const { return name_; }
     // Null for the classic look.
     const art::ArtSet* Art() const { return art_.get(); }
+    // How the look moves the game's elements.
+    const LayoutJitter& Jitter() const { return jitter_; }
+    void SetJitter(const LayoutJitter& jitter) { jitter_ = jitter; }
 
   private:
     std::string name_;
     std::unique_ptr<const art::ArtSet> art_;
+    LayoutJitter jitter_;
 };
 
 // The named looks: "classic", and real-artwork looks of a deck and a font from Debian.

@@ -4,8 +4,10 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "table/action.h"
 #include "table/card.h"
 #include "table/hand_value.h"
 #include "table/screen.h"
@@ -40,6 +42,11 @@ struct TableView {
     int32_t picksLeft = 0;
     int32_t bonusWon = 0;
     int32_t playerRank = 1;
+    // The button under the pointer, drawn lighter with a glow; none when the table draws no
+    // hover or the pointer is on no button.
+    std::optional<Action> hover;
+    // Cards still showing their back while the deal or the draw turns them one at a time.
+    std::array<bool, 5> turning{};
 };
 
 }  // namespace vw::table

@@ -6,7 +6,49 @@ namespace vw::table {
 
 namespace L = layout;
 
-std::vector<Target> TargetsOf(const TableView& v) {
+namespace {
+
+Rect Moved(const Rect& r, Point d) {
+    return {r.left + d.x, r.top + d.y, r.right + d.x, r.bottom + d.y};
+}
+
+// The piece a target belongs to.
+Piece PieceOf(Action a) {
+    switch (a) {
+        case Action::Start:
+            return Piece::StartButton;
+        case Action::Hold:
+            return Piece::Card;
+        case Action::DealOrDraw:
+            return Piece::DealButton;
+        case Action::RaiseBet:
+            return Piece::RaiseButton;
+        case Action::LowerBet:
+            return Piece::LowerButton;
+        case Action::FreeCoins:
+            return Piece::RefillButton;
+        case Action::LowStakes:
+            return Piece::LowStakesSign;
+        case Action::BuyCoins:
+            return Piece::BuyButton;
+        case Action::BonusCoins:
+            return Piece::FreeButton;
+        case Action::Pick:
+            return Piece::Spot;
+        case Action::Continue:
+            return Piece::ContinueButton;
+        case Action::Close:
+            return Piece::CloseButton;
+        case Action::PlayAgain:
+            return Piece::PlayAgainButton;
+        case Action::ConfirmRank:
+            break;
+    }
+    // The rank screen's button carries its anchor.
+    return Piece::Anchor;
+}
+
+std::vector<Target> Unmoved(const TableView& v) {
     std::vector<Target> t;
     switch (v.screen) {
         case Screen::Welcome:
@@ -60,8 +102,17 @@ std::vector<Target> TargetsOf(const TableView& v) {
     return t;
 }
 
-std::optional<Target> HitTest(const TableView& view, Point p) {
-    const std::vector<Target> all = TargetsOf(view);
+}  // namespace
+
+std::vector<Target> TargetsOf(const TableView& v, const LayoutJitter& jitter) {
+    std::vector<Target> t = Unmoved(v);
+    for (Target& target : t)
+        target.rect = Moved(target.rect, jitter.Of(v.screen, PieceOf(target.action), target.index));
+    return t;
+}
+
+std::optional<Target> HitTest(const TableView& view, Point p, const LayoutJitter& jitter) {
+    const std::vector<Target> all = TargetsOf(view, jitter);
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         const Rect& r = it->rect;
         if (p.x >= r.left && p.x <= r.right && p.y >= r.top && p.y <= r.bottom)

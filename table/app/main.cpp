@@ -33,6 +33,8 @@ class TableApp : public wxApp {
         TableOptions options;
         options.seed = args_.seed;
         options.style = args_.style;
+        options.hover = args_.hover;
+        options.dealMs = args_.dealMs;
         PageOptions page;
         page.zoomPercent = args_.zoomPercent;
         page.noise = args_.noise;

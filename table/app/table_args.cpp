@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "table/options.h"
 #include "table/style_options.h"
 
 namespace vw::table {
@@ -33,7 +34,11 @@ bool ParseTableArgs(const std::vector<std::string>& args, TableArgs* out, std::s
             out->version = true;
             continue;
         }
-        if (a != "--seed" && a != "--zoom" && a != "--log" && a != "--noise" &&
+        if (a == "--hover") {
+            out->hover = true;
+            continue;
+        }
+        if (a != "--seed" && a != "--zoom" && a != "--log" && a != "--noise" && a != "--deal-ms" &&
             !table::IsStyleOption(a)) {
             *error = "unknown option '" + a + "'";
             return false;
@@ -55,6 +60,8 @@ bool ParseTableArgs(const std::vector<std::string>& args, TableArgs* out, std::s
             out->zoomPercent = static_cast<int32_t>(n);
         } else if (a == "--noise" && Number(v, 0, 5, &n)) {
             out->noise = static_cast<int32_t>(n);
+        } else if (a == "--deal-ms" && Number(v, 0, kMaxDealMs, &n)) {
+            out->dealMs = static_cast<int32_t>(n);
         } else {
             *error = "bad value for " + a + ": " + v;
             return false;

@@ -1,5 +1,7 @@
 #include "table_window.h"
 
+#include <algorithm>
+
 #include <wx/dcbuffer.h>
 #include <wx/image.h>
 #include <wx/time.h>
@@ -19,9 +21,13 @@ TableWindow::TableWindow(PracticeTable& table)
     canvas_->Bind(wxEVT_PAINT, &TableWindow::OnPaint, this);
     canvas_->Bind(wxEVT_LEFT_DOWN, &TableWindow::OnLeftDown, this);
     canvas_->Bind(wxEVT_LEFT_UP, &TableWindow::OnLeftUp, this);
+    canvas_->Bind(wxEVT_MOTION, &TableWindow::OnMotion, this);
+    canvas_->Bind(wxEVT_LEAVE_WINDOW, &TableWindow::OnLeave, this);
     canvas_->Bind(wxEVT_KEY_DOWN, &TableWindow::OnKeyDown, this);
     Bind(wxEVT_TIMER, &TableWindow::OnTick, this);
-    timer_.Start(250);
+    // The clock ticks four times a card while cards turn one by one, else four times a second.
+    const int32_t dealMs = table_.GetGame().Options().dealMs;
+    timer_.Start(dealMs > 0 ? std::clamp(dealMs / 4, 5, 250) : 250);
     canvas_->SetFocus();
 }
 
@@ -42,6 +48,24 @@ void TableWindow::OnPaint(wxPaintEvent&) {
     dc.DrawBitmap(wxBitmap(image), 0, 0);
 }
 
+void TableWindow::Clock() {
+    table_.SetTime(static_cast<TickCount>((wxGetLocalTimeMillis() - started_).GetValue()));
+}
+
+void TableWindow::OnMotion(wxMouseEvent& event) {
+    table_.PointerAt({event.GetX(), event.GetY()});
+    if (table_.GetGame().Options().hover)
+        canvas_->Refresh(false);
+    event.Skip();
+}
+
+void TableWindow::OnLeave(wxMouseEvent& event) {
+    table_.PointerLeft();
+    if (table_.GetGame().Options().hover)
+        canvas_->Refresh(false);
+    event.Skip();
+}
+
 void TableWindow::OnLeftDown(wxMouseEvent& event) {
     canvas_->SetFocus();
     table_.LeftDown({event.GetX(), event.GetY()});
@@ -49,6 +73,7 @@ void TableWindow::OnLeftDown(wxMouseEvent& event) {
 }
 
 void TableWindow::OnLeftUp(wxMouseEvent& event) {
+    Clock();
     table_.LeftUp({event.GetX(), event.GetY()});
     canvas_->Refresh(false);
 }
@@ -85,7 +110,7 @@ void TableWindow::OnKeyDown(wxKeyEvent& event) {
 }
 
 void TableWindow::OnTick(wxTimerEvent&) {
-    table_.SetTime(static_cast<TickCount>((wxGetLocalTimeMillis() - started_).GetValue()));
+    Clock();
     canvas_->Refresh(false);
 }
 

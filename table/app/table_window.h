@@ -1,5 +1,6 @@
-// The window of velloway-table: shows the page, passes left clicks to the table, takes
-// Ctrl+0, Ctrl+plus and Ctrl+minus for the page zoom and keeps the table's clock running.
+// The window of velloway-table: shows the page, passes the pointer and left clicks to the
+// table, takes Ctrl+0, Ctrl+plus and Ctrl+minus for the page zoom and keeps the table's clock
+// running, often enough to show every step of its cards' turning.
 #pragma once
 
 #include <wx/frame.h>
@@ -18,6 +19,10 @@ class TableWindow : public wxFrame {
     void OnPaint(wxPaintEvent& event);
     void OnLeftDown(wxMouseEvent& event);
     void OnLeftUp(wxMouseEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnLeave(wxMouseEvent& event);
+    // Brings the table's clock to now.
+    void Clock();
     void OnKeyDown(wxKeyEvent& event);
     void OnTick(wxTimerEvent& event);
 

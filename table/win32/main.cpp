@@ -52,6 +52,8 @@ int wmain(int argc, wchar_t** argv) {
     TableOptions options;
     options.seed = args.seed;
     options.style = args.style;
+    options.hover = args.hover;
+    options.dealMs = args.dealMs;
     PageOptions page;
     page.zoomPercent = args.zoomPercent;
     page.noise = args.noise;

@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
+
 #include "platform/win32/wide_text.h"
 
 namespace vw::table::win32 {
@@ -45,7 +47,10 @@ bool TableWindow::Create(std::string* error) {
         *error = LastErrorText("CreateWindowExW");
         return false;
     }
-    SetTimer(window_, kTimerId, kTickMs, nullptr);
+    // The clock ticks four times a card while cards turn one by one.
+    const int32_t dealMs = table_.GetGame().Options().dealMs;
+    SetTimer(window_, kTimerId,
+             dealMs > 0 ? static_cast<UINT>(std::clamp(dealMs / 4, 5, 250)) : kTickMs, nullptr);
     ShowWindow(window_, SW_SHOWNORMAL);
     UpdateWindow(window_);
     return true;
@@ -86,8 +91,28 @@ LRESULT TableWindow::Handle(UINT message, WPARAM w, LPARAM l) {
             table_.LeftDown(at);
             InvalidateRect(window_, nullptr, FALSE);
             return 0;
+        case WM_MOUSEMOVE:
+            if (!tracking_) {
+                // Asks for WM_MOUSELEAVE once the pointer leaves the client area.
+                TRACKMOUSEEVENT track{};
+                track.cbSize = sizeof(track);
+                track.dwFlags = TME_LEAVE;
+                track.hwndTrack = window_;
+                tracking_ = TrackMouseEvent(&track) != FALSE;
+            }
+            table_.PointerAt(at);
+            if (table_.GetGame().Options().hover)
+                InvalidateRect(window_, nullptr, FALSE);
+            return 0;
+        case WM_MOUSELEAVE:
+            tracking_ = false;
+            table_.PointerLeft();
+            if (table_.GetGame().Options().hover)
+                InvalidateRect(window_, nullptr, FALSE);
+            return 0;
         case WM_LBUTTONUP:
             ReleaseCapture();
+            Tick();
             table_.LeftUp(at);
             InvalidateRect(window_, nullptr, FALSE);
             return 0;

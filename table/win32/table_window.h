@@ -44,6 +44,8 @@ class TableWindow {
     HWND window_ = nullptr;
     DibPainter painter_;
     ULONGLONG started_ = 0;
+    // Whether WM_MOUSELEAVE has been asked for since the pointer last came in.
+    bool tracking_ = false;
 };
 
 }  // namespace vw::table::win32

@@ -36,6 +36,22 @@ TEST(PageRequests, MouseButtonsBecomeTheTablesButtonRecords) {
     }
 }
 
+TEST(PageRequests, PointerMovesAndLeavingCarryNoButton) {
+    const std::optional<MouseRequest> move =
+        ParseMouseRequest(Mouse("move", "0", "12", "34"), kPicture);
+    ASSERT_TRUE(move.has_value());
+    EXPECT_EQ(move->kind, Kind::Move);
+    EXPECT_EQ(move->at, (Point{12, 34}));
+    EXPECT_FALSE(move->leave);
+    const std::optional<MouseRequest> leave =
+        ParseMouseRequest(Mouse("leave", "0", "0", "763"), kPicture);
+    ASSERT_TRUE(leave.has_value());
+    EXPECT_TRUE(leave->leave);
+    EXPECT_FALSE(ParseMouseRequest(Mouse("move", "1", "12", "34"), kPicture).has_value());
+    EXPECT_FALSE(ParseMouseRequest(Mouse("move", "0", "1100", "34"), kPicture).has_value());
+    EXPECT_FALSE(ParseMouseRequest(Mouse("leave", "2", "0", "0"), kPicture).has_value());
+}
+
 TEST(PageRequests, AnythingElseFromThePageIsRefused) {
     Params extra = Mouse("down", "0", "1", "1");
     extra.emplace("z", "1");

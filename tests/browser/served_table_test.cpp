@@ -64,6 +64,30 @@ TEST_F(ServedTableTest, OtherButtonsAndMissesLeaveThePictureAlone) {
     EXPECT_EQ(Count(log.str(), "\"event\":\"miss\""), 1u);
 }
 
+// With --hover the pointer's moves light the button under it in a new picture, and its
+// leaving puts the plain one back; without it a move changes nothing.
+TEST(ServedTableHover, MovesLightTheButtonUnderThePointerOnlyWithHover) {
+    for (const bool hover : {false, true}) {
+        SCOPED_TRACE(hover);
+        table::TableOptions options;
+        options.hover = hover;
+        ServedTable served(options, ServedPage(), kSize, nullptr);
+        const Bitmap plain = Decode(*served.Current().bmp);
+        served.Mouse(Kind::Move, StartButton());
+        const std::optional<Frame> lit = served.WaitNewer(1, milliseconds(0));
+        if (!hover) {
+            EXPECT_FALSE(lit.has_value());
+            continue;
+        }
+        ASSERT_TRUE(lit.has_value());
+        EXPECT_NE(Decode(*lit->bmp), plain);
+        served.PointerLeft();
+        const std::optional<Frame> back = served.WaitNewer(lit->version, milliseconds(0));
+        ASSERT_TRUE(back.has_value());
+        EXPECT_EQ(Decode(*back->bmp), plain);
+    }
+}
+
 TEST_F(ServedTableTest, ZoomReportsAreLoggedOnChangeAndNeverScaleThePicture) {
     table.SetTime(250);
     table.ReportZoom(100);  // where it starts: nothing to log

@@ -4,6 +4,7 @@
 #include <httplib.h>
 #include <signal.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -44,6 +45,8 @@ int Serve(const ServerArgs& args, const sigset_t& stopSignals) {
     options.seed = args.seed;
     options.variant = args.variant;
     options.style = args.style;
+    options.hover = args.hover;
+    options.dealMs = args.dealMs;
     vw::table::PageOptions page;
     // The browser draws its own toolbar; the picture is the page below it.
     page.toolbarHeight = 0;
@@ -54,13 +57,16 @@ int Serve(const ServerArgs& args, const sigset_t& stopSignals) {
 
     std::atomic<bool> running{true};
     std::atomic<bool> listening{true};
+    // The clock ticks four times a card while cards turn one by one, else ten times a second.
+    const auto tick =
+        std::chrono::milliseconds(args.dealMs > 0 ? std::clamp(args.dealMs / 4, 5, 100) : 100);
     std::thread clock([&] {
         const auto start = std::chrono::steady_clock::now();
         while (running.load()) {
             const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
                 std::chrono::steady_clock::now() - start);
             table.SetTime(static_cast<vw::TickCount>(elapsed.count()));
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::this_thread::sleep_for(tick);
         }
     });
     std::thread stopper([&] {

@@ -37,12 +37,19 @@ function post(path, fields) {
 // pixels, so the point is the same at every page zoom.
 function button(kind, event) {
   const box = canvas.getBoundingClientRect();
-  const x = Math.floor(event.clientX - box.left), y = Math.floor(event.clientY - box.top);
-  if (x < 0 || y < 0 || x >= canvas.width || y >= canvas.height || event.button > 2) return;
-  post('/mouse', { kind: kind, button: String(event.button), x: String(x), y: String(y) });
+  const x = Math.min(canvas.width - 1, Math.max(0, Math.floor(event.clientX - box.left)));
+  const y = Math.min(canvas.height - 1, Math.max(0, Math.floor(event.clientY - box.top)));
+  const pointer = kind === 'move' || kind === 'leave';
+  if (!pointer && (x !== Math.floor(event.clientX - box.left) ||
+                   y !== Math.floor(event.clientY - box.top) || event.button > 2)) return;
+  post('/mouse', { kind: kind, button: pointer ? '0' : String(event.button),
+                   x: String(x), y: String(y) });
 }
 canvas.addEventListener('mousedown', event => { event.preventDefault(); button('down', event); });
 canvas.addEventListener('mouseup', event => { event.preventDefault(); button('up', event); });
+// The pointer's moves, for a table that lights the button under it.
+canvas.addEventListener('mousemove', event => button('move', event));
+canvas.addEventListener('mouseleave', event => button('leave', event));
 canvas.addEventListener('contextmenu', event => event.preventDefault());
 canvas.addEventListener('dragstart', event => event.preventDefault());
 

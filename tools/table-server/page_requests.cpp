@@ -42,15 +42,22 @@ std::optional<MouseRequest> ParseMouseRequest(const Params& params, platform::Si
         picture.height <= 0)
         return std::nullopt;
     const std::string& kind = Value(params, "kind");
-    if (kind != "down" && kind != "up")
+    const bool pointer = kind == "move" || kind == "leave";
+    if (kind != "down" && kind != "up" && !pointer)
         return std::nullopt;
     const bool down = kind == "down";
-    const auto button = Number(Value(params, "button"), 0, 2);
+    const auto button = Number(Value(params, "button"), 0, pointer ? 0 : 2);
     const auto x = Number(Value(params, "x"), 0, static_cast<uint64_t>(picture.width) - 1);
     const auto y = Number(Value(params, "y"), 0, static_cast<uint64_t>(picture.height) - 1);
     if (!button || !x || !y)
         return std::nullopt;
     MouseRequest r;
+    if (pointer) {
+        r.kind = Kind::Move;
+        r.leave = kind == "leave";
+        r.at = Point{static_cast<int32_t>(*x), static_cast<int32_t>(*y)};
+        return r;
+    }
     switch (*button) {
         case 0:
             r.kind = down ? Kind::LeftDown : Kind::LeftUp;

@@ -17,11 +17,12 @@ namespace vw::table_server {
 // Parameter names and values as the HTTP library hands them over.
 using Params = std::multimap<std::string, std::string>;
 
-// POST /mouse: kind=down|up, button=0|1|2 (the page's left, middle, right), x, y inside the
-// picture.
+// POST /mouse: kind=down|up|move|leave, button=0|1|2 (the page's left, middle, right; 0 for a
+// move or a leave), x, y inside the picture (where the pointer left it, for a leave).
 struct MouseRequest {
     platform::MouseInput::Kind kind = platform::MouseInput::Kind::LeftDown;
     Point at;
+    bool leave = false;  // the pointer left the picture
 };
 std::optional<MouseRequest> ParseMouseRequest(const Params& params, platform::Size picture);
 

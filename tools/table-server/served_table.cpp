@@ -38,6 +38,12 @@ void ServedTable::Mouse(platform::MouseInput::Kind kind, Point picturePoint) {
     Refresh();
 }
 
+void ServedTable::PointerLeft() {
+    std::lock_guard lock(mutex_);
+    table_.PointerLeft();
+    Refresh();
+}
+
 void ServedTable::ReportZoom(int32_t percent) {
     std::lock_guard lock(mutex_);
     if (percent == zoomPercent_)

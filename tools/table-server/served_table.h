@@ -44,6 +44,8 @@ class ServedTable {
     // A mouse button pressed or released at a point of the picture, as the window of the
     // table would receive it.
     void Mouse(platform::MouseInput::Kind kind, Point picturePoint);
+    // The pointer left the picture.
+    void PointerLeft();
     // The page's zoom as the browser shows it; a change is written to the event log. The
     // picture itself is never scaled here: zooming is the browser's.
     void ReportZoom(int32_t percent);

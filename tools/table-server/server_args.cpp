@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "table/options.h"
 #include "table/style_options.h"
 
 namespace vw::table_server {
@@ -44,8 +45,12 @@ bool ParseServerArgs(const std::vector<std::string>& args, ServerArgs* out, std:
             out->version = true;
             continue;
         }
+        if (a == "--hover") {
+            out->hover = true;
+            continue;
+        }
         if (a != "--port" && a != "--seed" && a != "--noise" && a != "--log" && a != "--size" &&
-            a != "--variant" && !table::IsStyleOption(a)) {
+            a != "--variant" && a != "--deal-ms" && !table::IsStyleOption(a)) {
             *error = "unknown option '" + a + "'";
             return false;
         }
@@ -73,6 +78,9 @@ bool ParseServerArgs(const std::vector<std::string>& args, ServerArgs* out, std:
         } else if (a == "--variant") {
             ok = Number(v, 0, 2, &n);
             out->variant = static_cast<int32_t>(n);
+        } else if (a == "--deal-ms") {
+            ok = Number(v, 0, table::kMaxDealMs, &n);
+            out->dealMs = static_cast<int32_t>(n);
         } else {
             ok = Number(v, 0, 5, &n);
             out->noise = static_cast<int32_t>(n);

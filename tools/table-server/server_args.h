@@ -18,6 +18,8 @@ struct ServerArgs {
     uint32_t seed = 1;
     int32_t noise = 0;
     int32_t variant = -1;  // the look every screen is drawn in, 0..2; -1: a random one each time
+    bool hover = false;    // the button under the pointer drawn lighter, with a glow
+    int32_t dealMs = 0;    // cards turned one at a time, this many ms apart; 0: at once
     std::string logPath;
     // The picture the page shows: the page with the game at its usual place (the game area
     // ends at 920 x 740).
@@ -33,8 +35,9 @@ std::string ServerUsage();
 inline constexpr const char* kServerUsageHead =
     "usage: velloway-table-server [--port N] [--seed N] [--noise 0-5] [--log FILE] "
     "[--size WIDTHxHEIGHT]\n"
-    "                             [--variant V]\n"
+    "                             [--variant V] [--hover] [--deal-ms N]\n"
     "                             [--style NAME] [--deck NAME|FILE] [--font FILE]\n"
+    "                             [--layout-jitter N] [--layout-seed S]\n"
     "  --port N        port on 127.0.0.1, 0 for any free one (default 8400); one in use is\n"
     "                  refused\n"
     "  --seed N        seed of the practice table (default 1)\n"
@@ -43,6 +46,9 @@ inline constexpr const char* kServerUsageHead =
     "  --size WxH      size of the served picture, 920x740 to 4096x4096 (default 1100x764)\n"
     "  --variant V     every screen in its look V, 0..2, as a real game shows each screen\n"
     "                  one way (default: a look chosen at random each time)\n"
+    "  --hover         draw the button under the pointer lighter, with a glow\n"
+    "  --deal-ms N     turn the dealt and drawn cards one at a time, N ms apart, 0..2000\n"
+    "                  (default 0: all at once); the game takes no click meanwhile\n"
     "  --version       print the version\n";
 
 // Parses the arguments after the program name; false with a message in *error for an

@@ -53,7 +53,10 @@ void AddTableRoutes(httplib::Server& server, ServedTable& table,
             Refuse(res);
             return;
         }
-        table.Mouse(mouse->kind, mouse->at);
+        if (mouse->leave)
+            table.PointerLeft();
+        else
+            table.Mouse(mouse->kind, mouse->at);
         res.status = 204;
     });
 
