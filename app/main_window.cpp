@@ -112,7 +112,8 @@ bool CBaseTemplateDlg::OnInitDialog(controller::PlayController& controller) {
     optionsIcons_.browseSound = SmallIcon(ui::kBrowseIconId);
 
     ApplyAlwaysOnTop();
-    PlayStartupSound(parts_.settings, parts_.programDirectory, parts_.sound);
+    PlayStartupSound(parts_.settings, parts_.config.Folder(), parts_.programDirectory,
+                     parts_.sound);
 
     // The tray icon is made now and shown only when the window hides to the tray.
     tray_ = new CTrayIcon(CTrayIcon::Actions{[this] { RestoreFromTray(); },

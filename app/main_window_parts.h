@@ -35,7 +35,7 @@ struct MainWindowParts {
     sound::SoundPlayer& sound;
     // The skin, the buttons, the marker (the compiled-in artwork in the program).
     ui::BitmapLookup bitmaps;
-    // The start-up sound and a sound file without a path are found here.
+    // A sound file without a full path that is not beside the settings file is found here.
     std::filesystem::path programDirectory;
     // Tells the screen reader which window is the program's own, so it never watches it.
     std::function<void(WindowId)> setMainWindowHandle;

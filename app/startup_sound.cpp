@@ -5,10 +5,11 @@
 namespace vw::app {
 
 bool PlayStartupSound(const settings::Settings& settings,
+                      const std::filesystem::path& settingsDirectory,
                       const std::filesystem::path& programDirectory, sound::SoundPlayer& player) {
     if (!settings.PlaySoundOnStart2 || settings.SoundFile.empty())
         return false;
-    player.Play(settings::ResolveSoundPath(programDirectory.string(), settings.SoundFile));
+    player.Play(settings::FindSoundFile(settingsDirectory, programDirectory, settings.SoundFile));
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "settings/config.h"
 
+#include <system_error>
 #include <utility>
 
 #include "platform/paths.h"
@@ -23,6 +24,12 @@ std::optional<std::string> ReadValue(const std::filesystem::path& path, std::str
 CConfig::CConfig() : path_(platform::ProgramFilePath(std::string(kSettingsFileName))) {}
 
 CConfig::CConfig(std::filesystem::path path) : path_(std::move(path)) {}
+
+std::filesystem::path CConfig::Folder() const {
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(path_, ec);
+    return (ec ? path_ : full).parent_path();
+}
 
 int CConfig::GetInt(std::string_view section, std::string_view key, int defaultValue) const {
     const auto value = ReadValue(path_, section, key);

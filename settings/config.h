@@ -25,6 +25,9 @@ class CConfig {
     virtual ~CConfig() = default;
 
     const std::filesystem::path& Path() const { return path_; }
+    // The folder the settings file is in, as a full path: a sound file named without a folder
+    // is looked for there.
+    std::filesystem::path Folder() const;
 
     // The key's integer value (see ParseProfileInt; an empty value is 0); the default when the
     // file, the section or the key is missing or the file cannot be read.

@@ -1,6 +1,7 @@
 #include "settings/sound_path.h"
 
 #include <algorithm>
+#include <system_error>
 
 namespace vw::settings {
 
@@ -46,6 +47,20 @@ std::string ResolveSoundPath(std::string_view programDirectory, std::string_view
     if (!path.empty() && path.back() != '/')
         path += '/';
     return path.append(soundFile);
+}
+
+std::string FindSoundFile(const std::filesystem::path& settingsDirectory,
+                          const std::filesystem::path& programDirectory,
+                          std::string_view soundFile) {
+    std::string inSettings = ResolveSoundPath(settingsDirectory.string(), soundFile);
+    std::string besideProgram = ResolveSoundPath(programDirectory.string(), soundFile);
+    if (inSettings == besideProgram)
+        return inSettings;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(inSettings, ec) &&
+        std::filesystem::is_regular_file(besideProgram, ec))
+        return besideProgram;
+    return inSettings;
 }
 
 }  // namespace vw::settings

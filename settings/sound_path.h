@@ -1,6 +1,7 @@
 // Where the sound file named in the settings is.
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -14,5 +15,14 @@ namespace vw::settings {
 // - Otherwise an absolute path is used unchanged and a relative one is taken relative to the
 //   program's directory.
 std::string ResolveSoundPath(std::string_view programDirectory, std::string_view soundFile);
+
+// The sound file the SoundFile setting names, for a settings file kept in settingsDirectory: a
+// relative value is resolved (as above) against the settings file's folder, where the user keeps
+// the settings, which for an installed program is not the program's folder (/usr/bin). When no
+// file is there but one is beside the program, that one is taken: a portable copy that kept its
+// sound beside the program goes on finding it. A full path is used as it is.
+std::string FindSoundFile(const std::filesystem::path& settingsDirectory,
+                          const std::filesystem::path& programDirectory,
+                          std::string_view soundFile);
 
 }  // namespace vw::settings

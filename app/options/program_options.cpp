@@ -341,7 +341,7 @@ void CProgramOptions::OnTestSound() {
     const std::string file = ShownSettings().SoundFile;
     if (file.empty())
         return;
-    context_.player.Play(ResolveSoundPath(context_.programDirectory.string(), file));
+    context_.player.Play(SoundFilePath(file));
 }
 
 void CProgramOptions::OnBrowseSound() {
@@ -350,12 +350,15 @@ void CProgramOptions::OnBrowseSound() {
         soundFile_->ChangeValue(*chosen);
 }
 
+std::string CProgramOptions::SoundFilePath(const std::string& soundFile) const {
+    return FindSoundFile(context_.config.Folder(), context_.programDirectory, soundFile);
+}
+
 wxString CProgramOptions::DefaultBrowseDirectory() const {
     const std::string file = ShownSettings().SoundFile;
     if (file.empty())
         return FromBytes(context_.programDirectory.string());
-    const std::filesystem::path resolved =
-        ResolveSoundPath(context_.programDirectory.string(), file);
+    const std::filesystem::path resolved = SoundFilePath(file);
     std::error_code ec;
     if (std::filesystem::is_directory(resolved.parent_path(), ec))
         return FromBytes(resolved.parent_path().string());

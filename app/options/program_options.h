@@ -35,7 +35,7 @@ struct ProgramOptionsContext {
     CConfig& config;
     engine::GameModel& model;
     sound::SoundPlayer& player;
-    // A sound file without a full path is found here.
+    // A sound file without a full path that is not beside the settings file is found here.
     std::filesystem::path programDirectory;
 };
 
@@ -101,6 +101,8 @@ class CProgramOptions : public wxDialog {
     void ApplySoundEnabling();
     void Finish(int returnCode);
     wxString DefaultBrowseDirectory() const;
+    // The file a SoundFile value names (settings::FindSoundFile).
+    std::string SoundFilePath(const std::string& soundFile) const;
     std::optional<wxString> ChooseWithFileDialog(const wxString& startDirectory);
 
     ProgramOptionsContext context_;

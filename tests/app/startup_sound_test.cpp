@@ -19,16 +19,21 @@ TEST(StartupSound, PlaysTheResolvedFileOnlyWhenAskedFor) {
     struct Case {
         bool on;
         std::string soundFile;
+        std::string settingsDirectory;
         std::string programDirectory;
         std::vector<std::string> played;
     };
+    // No file of these exists: a relative name is looked for beside the settings file.
+    const std::string config = "/home/ann/.config/velloway";
     const Case cases[] = {
-        {false, "Brennick.wav", "/opt/velloway", {}},
-        {true, "", "/opt/velloway", {}},
-        {true, "Brennick.wav", "/opt/velloway", {"/opt/velloway/Brennick.wav"}},
-        {true, "sounds/ding.wav", "/opt/velloway", {"/opt/velloway/sounds/ding.wav"}},
-        {true, "/home/ann/Sounds/bell ü.wav", "/opt/velloway", {"/home/ann/Sounds/bell ü.wav"}},
-        {true, "C:\\Media\\bell.wav", "D:\\Apps", {"C:\\Media\\bell.wav"}},
+        {false, "Brennick.wav", config, "/usr/bin", {}},
+        {true, "", config, "/usr/bin", {}},
+        {true, "Brennick.wav", config, "/usr/bin", {config + "/Brennick.wav"}},
+        {true, "sounds/ding.wav", config, "/usr/bin", {config + "/sounds/ding.wav"}},
+        {true, "Brennick.wav", "/opt/velloway", "/opt/velloway", {"/opt/velloway/Brennick.wav"}},
+        {true, "/home/ann/Sounds/bell ü.wav", config, "/usr/bin", {"/home/ann/Sounds/bell ü.wav"}},
+        {true, "C:\\Media\\bell.wav", "E:\\Users\\ann", "D:\\Apps", {"C:\\Media\\bell.wav"}},
+        {true, "bell.wav", "E:\\Users\\ann", "D:\\Apps", {"E:\\Users\\ann\\bell.wav"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.soundFile);
@@ -36,7 +41,8 @@ TEST(StartupSound, PlaysTheResolvedFileOnlyWhenAskedFor) {
         s.PlaySoundOnStart2 = c.on;
         s.SoundFile = c.soundFile;
         RecordingPlayer player;
-        EXPECT_EQ(PlayStartupSound(s, c.programDirectory, player), !c.played.empty());
+        EXPECT_EQ(PlayStartupSound(s, c.settingsDirectory, c.programDirectory, player),
+                  !c.played.empty());
         EXPECT_EQ(player.played, c.played);
     }
 }

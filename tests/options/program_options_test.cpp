@@ -304,8 +304,10 @@ TEST_F(OptionsDialogTest, TestButtonPlaysTheShownFile) {
     Press(kIdTestSound);
     Get<wxTextCtrl>(kIdSoundFile)->ChangeValue("");
     Press(kIdTestSound);
-    EXPECT_EQ(player.played, (std::vector<std::string>{"/opt/velloway/Brennick.wav",
-                                                       "/opt/velloway/sounds/ding.wav"}));
+    // Neither file is anywhere: a name without a full path is looked for beside the settings.
+    EXPECT_EQ(player.played,
+              (std::vector<std::string>{(config.Folder() / "Brennick.wav").string(),
+                                        (config.Folder() / "sounds/ding.wav").string()}));
     EXPECT_FALSE(std::filesystem::exists(File()));
 }
 

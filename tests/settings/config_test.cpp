@@ -37,6 +37,11 @@ TEST_F(ConfigTest, MissingFileGivesTheDefaults) {
     EXPECT_FALSE(fs::exists(file));
 }
 
+TEST_F(ConfigTest, FolderIsTheSettingsFilesFullFolder) {
+    EXPECT_EQ(CConfig(file).Folder(), dir.path());
+    EXPECT_EQ(CConfig("Brennick.ini").Folder(), fs::current_path());
+}
+
 TEST_F(ConfigTest, ReadsIntegersAndStrings) {
     WriteFile(file, "[GAME]\nbetper=12abc\nlines=\nname= some text \n");
     const CConfig config(file);

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
+#include "temp_dir.h"
+
 namespace vw::settings {
 namespace {
 
@@ -29,6 +34,52 @@ TEST(SoundPath, ResolvesAgainstTheProgramDirectory) {
         EXPECT_EQ(ResolveSoundPath(c.programDirectory, c.soundFile), c.expected)
             << c.programDirectory << " + " << c.soundFile;
     }
+}
+
+// An installed program keeps its settings in the user's folder, a portable copy beside itself;
+// a copy that moved its settings to the user's folder may still have its sound beside it.
+TEST(SoundPath, ARelativeFileIsLookedForBesideTheSettingsThenBesideTheProgram) {
+    namespace fs = std::filesystem;
+    const struct {
+        const char* name;
+        bool inSettings;
+        bool besideProgram;
+        const char* expectedFolder;  // "settings" or "program"
+    } cases[] = {
+        {"ding.wav", true, false, "settings"},
+        {"ding.wav", true, true, "settings"},
+        {"ding.wav", false, true, "program"},
+        {"sounds/ding.wav", false, true, "program"},
+        // Nowhere: the settings folder, so that whatever says it is missing names that place.
+        {"ding.wav", false, false, "settings"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.inSettings ? " in settings" : "") +
+                     (c.besideProgram ? " beside program" : ""));
+        testing::TempDir dir;
+        const fs::path settingsDir = dir.path() / "config";
+        const fs::path programDir = dir.path() / "bin";
+        for (const auto& [there, folder] :
+             {std::pair{c.inSettings, settingsDir}, std::pair{c.besideProgram, programDir}}) {
+            fs::create_directories((folder / c.name).parent_path());
+            if (there)
+                testing::WriteFile(folder / c.name, "RIFF");
+        }
+        const fs::path expected =
+            (std::string(c.expectedFolder) == "settings" ? settingsDir : programDir) / c.name;
+        EXPECT_EQ(FindSoundFile(settingsDir, programDir, c.name), expected.string());
+    }
+
+    testing::TempDir dir;
+    testing::WriteFile(dir.path() / "ding.wav", "RIFF");
+    // A full path is used as it is, wherever the settings are.
+    EXPECT_EQ(FindSoundFile("/home/ann/.config/velloway", dir.path(), "/usr/share/sounds/a.wav"),
+              "/usr/share/sounds/a.wav");
+    // A folder of the sound's name beside the settings is not a sound file.
+    testing::TempDir settings;
+    std::filesystem::create_directory(settings.path() / "ding.wav");
+    EXPECT_EQ(FindSoundFile(settings.path(), dir.path(), "ding.wav"),
+              (dir.path() / "ding.wav").string());
 }
 
 }  // namespace
