@@ -68,20 +68,63 @@ TEST(HandWatcher, UnreadCardsAreNeitherADealNorADrawnHand) {
     EXPECT_FALSE(w.Observe(kHolding, Hand("AS AH 7C 2D 9S"), std::nullopt));
     // A new deal read before any game end replaces the first (it was a hand under way).
     EXPECT_FALSE(w.Observe(kHolding, Hand("QS QH* 8C 3D 4S"), std::nullopt));
-    const auto hand = w.Observe(kDealAgain, unread, std::nullopt);
-    ASSERT_TRUE(hand);
-    EXPECT_EQ(HandLine(*hand), "hand 1: dealt QS QH 8C 3D 4S | held QH | drawn not read");
-}
-
-TEST(HandWatcher, NothingHeldIsSaidAndThePlayAgainButtonEndsAHandToo) {
-    HandWatcher w;
-    EXPECT_FALSE(w.Observe(kHolding, Hand("2S 5H 8C JD 4S"), std::nullopt));
-    const auto hand =
-        w.Observe(Showing({engine::kPlayAgainButton}), Hand("3S 6H 9C TD KS"), std::nullopt);
+    const auto hand = w.Observe(kDealAgain, unread, 1200);
     ASSERT_TRUE(hand);
     EXPECT_EQ(HandLine(*hand),
-              "hand 1: dealt 2S 5H 8C JD 4S | held none | drawn 3S 6H 9C TD KS "
-              "(nothing)");
+              "hand 1: dealt QS QH 8C 3D 4S | held QH | drawn not read | coins 1200");
+}
+
+TEST(HandWatcher, AHandWaitsOnItsGameEndForTheBalance) {
+    HandWatcher w;
+    EXPECT_FALSE(w.Observe(kHolding, Hand("2S 5H* 8C JD 4S"), std::nullopt));
+    // The game end shows before the balance and the drawn cards are read.
+    EXPECT_FALSE(w.Observe(kDealAgain, {}, std::nullopt));
+    EXPECT_EQ(w.Hands(), 1);
+    EXPECT_FALSE(w.InHand());
+    EXPECT_FALSE(w.Observe(kDealAgain, Hand("3S 5H 9C TD KS"), std::nullopt));
+    const auto hand = w.Observe(kDealAgain, Hand("3S 5H 9C TD KS"), 975);
+    ASSERT_TRUE(hand);
+    EXPECT_EQ(HandLine(*hand),
+              "hand 1: dealt 2S 5H 8C JD 4S | held 5H | drawn 3S 5H 9C TD KS (nothing) | "
+              "coins 975");
+    EXPECT_FALSE(w.Finish()) << "the hand was answered once";
+}
+
+TEST(HandWatcher, ABalanceNotReadAtTheGameEndIsSaidToBeNotRead) {
+    const std::string kPlayAgain = Showing({engine::kPlayAgainButton});
+    {
+        SCOPED_TRACE("the next deal comes first");
+        HandWatcher w;
+        EXPECT_FALSE(w.Observe(kHolding, Hand("2S 5H 8C JD 4S"), std::nullopt));
+        EXPECT_FALSE(w.Observe(kPlayAgain, Hand("3S 6H 9C TD KS"), std::nullopt));
+        const auto hand = w.Observe(kHolding, Hand("AS AH 7C 2D 9S"), std::nullopt);
+        ASSERT_TRUE(hand);
+        EXPECT_EQ(HandLine(*hand),
+                  "hand 1: dealt 2S 5H 8C JD 4S | held none | drawn 3S 6H 9C TD KS (nothing) | "
+                  "coins not read");
+        EXPECT_TRUE(w.InHand()) << "the next hand is under way";
+    }
+    {
+        SCOPED_TRACE("the run ends first");
+        HandWatcher w;
+        EXPECT_FALSE(w.Observe(kHolding, Hand("2S 5H 8C JD 4S"), std::nullopt));
+        EXPECT_FALSE(w.Observe(kDealAgain, Hand("3S 6H 9C TD KS"), std::nullopt));
+        const auto hand = w.Finish();
+        ASSERT_TRUE(hand);
+        EXPECT_EQ(hand->number, 1);
+        EXPECT_FALSE(hand->coins);
+        EXPECT_FALSE(w.Finish());
+    }
+    {
+        SCOPED_TRACE("the only balance was read before the deal");
+        HandWatcher w;
+        EXPECT_FALSE(w.Observe(kDealAgain, Hand("2C 3D 4H 5S 7C"), 1000));
+        EXPECT_FALSE(w.Observe(kHolding, Hand("KS KH 7C 2D 9S"), 1000));
+        EXPECT_FALSE(w.Observe(kDealAgain, Hand("KS KH KD 4C 2H"), 1000));
+        const auto hand = w.Finish();
+        ASSERT_TRUE(hand);
+        EXPECT_FALSE(hand->coins) << "1000 is the balance of the game before";
+    }
 }
 
 }  // namespace

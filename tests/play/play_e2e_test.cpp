@@ -184,6 +184,9 @@ TEST_F(PlayEndToEnd, PlaysTwentyHandsWithTheStrategysHoldsAndPutsThePointerBack)
     for (std::string line; std::getline(lines, line);) {
         ++count;
         EXPECT_EQ(line.rfind("hand " + std::to_string(count) + ": dealt ", 0), 0u) << line;
+        // The table's balance is always readable: every hand's line carries it.
+        EXPECT_NE(line.find(" | coins "), std::string::npos) << line;
+        EXPECT_EQ(line.find("coins not read"), std::string::npos) << line;
     }
     EXPECT_EQ(count, 20);
     EXPECT_NE(Output().find("status: "), std::string::npos) << "the state texts are printed";

@@ -61,9 +61,7 @@ std::string HandLine(const HandOutcome& hand) {
         line += " | drawn " + Cards(hand.drawn, nullptr) + " (" +
                 std::string(engine::FinalHandName(engine::KindOfHand(hand.drawn))) + ")";
     }
-    if (hand.coins) {
-        line += " | coins " + std::to_string(*hand.coins);
-    }
+    line += " | coins " + (hand.coins ? std::to_string(*hand.coins) : std::string("not read"));
     return line;
 }
 
@@ -72,21 +70,43 @@ std::optional<HandOutcome> HandWatcher::Observe(const std::string& signature,
                                                 std::optional<int32_t> coins) {
     const bool holding = signature.size() > static_cast<size_t>(engine::kHoldMarker) &&
                          signature[engine::kHoldMarker] == 'X';
+    const bool gameEnd = engine::ShowsEndOfGame(signature);
+    if (!coins) {
+        coinsCleared_ = true;
+    }
+    const std::optional<int32_t> thisHandsCoins = coinsCleared_ ? coins : std::optional<int32_t>();
+
+    // A finished hand waits on its game end for the balance; once the game end has gone, no
+    // balance will be read for it.
+    std::optional<HandOutcome> answer;
+    if (finished_) {
+        if (gameEnd && finished_->drawn.empty() && AllRead(cards)) {
+            finished_->drawn = cards;
+        }
+        if (gameEnd && thisHandsCoins) {
+            finished_->coins = thisHandsCoins;
+        }
+        if (!gameEnd || finished_->coins) {
+            answer = Finish();
+        }
+    }
+
     if (holding && AllRead(cards)) {
         // The same dealt cards keep the hand going while its holds are clicked; other cards
         // before any game end mean the first reading was of a hand already under way.
         if (!inHand_ || !SameCards(cards, dealt_)) {
             inHand_ = true;
             dealt_ = cards;
+            coinsCleared_ = !coins;
         }
         held_.assign(kHandSize, false);
         for (size_t i = 0; i < kHandSize; ++i) {
             held_[i] = cards[i].held;
         }
-        return std::nullopt;
+        return answer;
     }
-    if (!inHand_ || !engine::ShowsEndOfGame(signature)) {
-        return std::nullopt;
+    if (!inHand_ || !gameEnd) {
+        return answer;
     }
     inHand_ = false;
     HandOutcome outcome;
@@ -96,8 +116,18 @@ std::optional<HandOutcome> HandWatcher::Observe(const std::string& signature,
     if (AllRead(cards)) {
         outcome.drawn = cards;
     }
-    outcome.coins = coins;
-    return outcome;
+    outcome.coins = thisHandsCoins;
+    if (outcome.coins) {
+        return outcome;
+    }
+    finished_ = std::move(outcome);
+    return answer;
+}
+
+std::optional<HandOutcome> HandWatcher::Finish() {
+    std::optional<HandOutcome> hand = std::move(finished_);
+    finished_.reset();
+    return hand;
 }
 
 }  // namespace vw::play

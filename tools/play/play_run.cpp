@@ -191,6 +191,16 @@ int RunPlay(const PlayOptions& options, platform::Desktop& desktop, platform::Cl
     }
 
     HandWatcher watcher;
+    const auto print = [&](const std::optional<HandOutcome>& hand) {
+        if (!hand) {
+            return;
+        }
+        const std::string line = HandLine(*hand);
+        io.out << line << std::endl;
+        if (io.log) {
+            *io.log << line << std::endl;
+        }
+    };
     TickCount lastHandAt = clock.Ticks();
     bool stalled = false;
     while (p.model.autoPlayActive) {
@@ -199,12 +209,9 @@ int RunPlay(const PlayOptions& options, platform::Desktop& desktop, platform::Cl
         }
         const std::optional<int32_t> coins =
             p.state.counters.handInProgress ? std::nullopt : p.state.counters.lastCoins;
-        if (const auto hand = watcher.Observe(p.state.playSignature, p.model.handCards, coins)) {
-            const std::string line = HandLine(*hand);
-            io.out << line << std::endl;
-            if (io.log) {
-                *io.log << line << std::endl;
-            }
+        const int32_t handsBefore = watcher.Hands();
+        print(watcher.Observe(p.state.playSignature, p.model.handCards, coins));
+        if (watcher.Hands() != handsBefore) {
             lastHandAt = clock.Ticks();
         }
         if (options.hands && watcher.InHand() && watcher.Hands() + 1 >= *options.hands) {
@@ -216,6 +223,7 @@ int RunPlay(const PlayOptions& options, platform::Desktop& desktop, platform::Cl
         }
     }
 
+    print(watcher.Finish());
     const int32_t hands = watcher.Hands();
     const bool interrupted = stop();
     int status = kPlayed;
