@@ -65,9 +65,11 @@ TEST(SoundPath, ARelativeFileIsLookedForBesideTheSettingsThenBesideTheProgram) {
             if (there)
                 testing::WriteFile(folder / c.name, "RIFF");
         }
-        const fs::path expected =
+        // With the system's own separators: on Windows the result has backslashes only.
+        fs::path expected =
             (std::string(c.expectedFolder) == "settings" ? settingsDir : programDir) / c.name;
-        EXPECT_EQ(FindSoundFile(settingsDir, programDir, c.name), expected.string());
+        EXPECT_EQ(FindSoundFile(settingsDir, programDir, c.name),
+                  expected.make_preferred().string());
     }
 
     testing::TempDir dir;
