@@ -1,6 +1,7 @@
 #include "desktop/game_locator.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "desktop/anchors.h"
 #include "desktop/mouse_input.h"
@@ -62,6 +63,8 @@ GameLocator::Outcome GameLocator::Step() {
         fittedScales_ = {};
         fittedAhead_ = {};
         aheadIndex_ = kCommonScales.size();
+        // The desktop's own scale, from its dots per inch, is the likeliest: it goes first.
+        nextScale_ = ScaleNearDisplay();
     }
 
     searchPhase_ += 1;
@@ -95,9 +98,12 @@ GameLocator::Outcome GameLocator::Step() {
 bool GameLocator::SearchWholeWindow(const GameScale& scale, const Rect& windowRect,
                                     int32_t* distance) {
     matcher_.SetScale(scale);
-    matcher_.TakeWindowSnapshot(area_.gameWindow);
     const Rect whole{0, 0, scale.GameWidth(windowRect.right - windowRect.left),
                      scale.GameHeight(windowRect.bottom - windowRect.top)};
+    // Resampled from this step's one capture of the window where there is one, so that
+    // trying every scale does not capture the window once for each.
+    if (!matcher_.RescaleSnapshot(area_.gameWindow, whole))
+        matcher_.TakeWindowSnapshot(area_.gameWindow);
     if (!SearchAnchors(whole))
         return false;
     *distance = matcher_.MatchDistance(lastAnchorId_, anchorPoint_);
@@ -106,7 +112,7 @@ bool GameLocator::SearchWholeWindow(const GameScale& scale, const Rect& windowRe
 
 bool GameLocator::ChooseScale(const Rect& windowRect) {
     // The scale the anchor was just found at goes first: when it matches exactly no other
-    // scale can match more closely, and the other four whole-window searches are saved.
+    // scale can match more closely, and the other whole-window searches are saved.
     const double foundFactor = matcher_.Scale().factor;
     std::array<size_t, kCommonScales.size()> order{};
     size_t count = 0;
@@ -204,6 +210,16 @@ bool GameLocator::TryOtherScale(const Rect& windowRect) {
     matcher_.SetScale(scale_);
     Lose();
     return false;
+}
+
+size_t GameLocator::ScaleNearDisplay() {
+    const double display = desktop_.DotsPerInch().horizontal / 96.0;
+    size_t nearest = 0;
+    for (size_t i = 1; i < kCommonScales.size(); ++i) {
+        if (std::abs(kCommonScales[i] - display) < std::abs(kCommonScales[nearest] - display))
+            nearest = i;
+    }
+    return nearest;
 }
 
 size_t GameLocator::UpcomingScale() const {

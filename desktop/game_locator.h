@@ -78,6 +78,8 @@ class GameLocator {
     GameScale FittedScale(size_t index);
     // The scale the next round of the search areas tries.
     size_t UpcomingScale() const;
+    // The common scale nearest the desktop's (its dots per inch over 96).
+    size_t ScaleNearDisplay();
     // In the last two steps of a round, one axis each: the next round's grid fitted ahead.
     void FitAhead(size_t index);
     // Once the game is first found in a window, the cascade over the whole window at every
@@ -97,8 +99,9 @@ class GameLocator {
     bool hasReach_ = false;
     Rect reach_{};
     // The window's scale: kept once the game is found at it, looked for again (one other
-    // scale a step, in turn) while the game has not been found at it since the window was
-    // adopted or resized, or has been missed for a whole round of the search areas.
+    // scale a step, in turn from the one nearest the desktop's) while the game has not been
+    // found at it since the window was adopted or resized, or has been missed for a whole
+    // round of the search areas.
     GameScale scale_;
     bool scaleConfirmed_ = false;
     bool scaleFixed_ = false;

@@ -1,6 +1,6 @@
 // The display scale between the game's pixels and the window's. On a scaled display (125 %,
-// 150 %, 200 %) the browser draws every game pixel as `factor` window pixels, from a grid that
-// starts `startX`, `startY` window pixels into the window (0 <= start < factor). The matcher
+// 150 %, 200 %, 300 %) the browser draws every game pixel as `factor` window pixels, from a grid
+// that starts `startX`, `startY` window pixels into the window (0 <= start < factor). The matcher
 // resamples captures onto that grid, so everything read is in game pixels; only the points
 // clicked and captured are mapped back through this value.
 #pragma once
@@ -48,7 +48,8 @@ struct GameScale {
     friend bool operator==(const GameScale&, const GameScale&) = default;
 };
 
-// The display scales looked for, in the order they are tried: the common desktop settings.
-inline constexpr std::array<double, 5> kCommonScales = {1.0, 1.25, 1.5, 1.75, 2.0};
+// The display scales looked for, in the order they are tried: the common desktop settings,
+// up to the 250 % and 300 % of laptops with 4K panels.
+inline constexpr std::array<double, 8> kCommonScales = {1.0, 1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 3.0};
 
 }  // namespace vw::desktop

@@ -47,6 +47,8 @@ Rect ImageMatcher::CapturedPart(const Rect& windowRect, const Rect& part) const 
 void ImageMatcher::TakeWindowSnapshot(WindowId window, const Rect& part) {
     snapshotOrigin_ = Point{0, 0};
     snapshotWhole_ = false;
+    // A new capture: what the frame held belongs to an earlier one.
+    frameWhole_ = false;
     Rect r;
     if (window == kNoWindow || !desktop_.WindowRect(window, &r)) {
         windowSnapshot_.Reshape(0, 0);
@@ -64,25 +66,41 @@ void ImageMatcher::TakeWindowSnapshot(WindowId window, const Rect& part) {
     }
     desktop_.CaptureScreenInto(Shifted(captured, r.left, r.top), &windowSnapshot_);
     snapshotWhole_ = captured == Rect{0, 0, r.right - r.left, r.bottom - r.top};
-    snapshotWindow_ = window;
-    snapshotWindowRect_ = r;
+    wholeWindow_ = window;
+    wholeWindowRect_ = r;
 }
 
 bool ImageMatcher::RescaleSnapshot(WindowId window, const Rect& part) {
     Rect r;
-    if (!snapshotWhole_ || scale_.IsOne() || window != snapshotWindow_ ||
-        !desktop_.WindowRect(window, &r) || !(r == snapshotWindowRect_))
+    if ((!snapshotWhole_ && !frameWhole_) || window != wholeWindow_ ||
+        !desktop_.WindowRect(window, &r) || !(r == wholeWindowRect_))
         return false;
+    if (scale_.IsOne()) {
+        // At scale 1 the capture is the snapshot itself, when all of it is asked for.
+        if (!(CapturedPart(r, part) == Rect{0, 0, r.right - r.left, r.bottom - r.top}))
+            return false;
+        if (!snapshotWhole_) {
+            std::swap(windowSnapshot_, scaledFrame_);
+            snapshotWhole_ = true;
+            frameWhole_ = false;
+        }
+        snapshotOrigin_ = Point{0, 0};
+        return true;
+    }
+    if (snapshotWhole_) {
+        // The window's pixels become the frame (the two keep their storage, swapped), where
+        // they stay for further scales until the next capture.
+        std::swap(windowSnapshot_, scaledFrame_);
+        snapshotWhole_ = false;
+        frameWhole_ = true;
+    }
     const Rect captured = CapturedPart(r, part);
-    snapshotWhole_ = false;
     snapshotOrigin_ = Point{0, 0};
     if (captured.right < captured.left || captured.bottom < captured.top) {
         windowSnapshot_.Reshape(0, 0);
         return true;
     }
     snapshotOrigin_ = Point{captured.left, captured.top};
-    // The window's pixels become the frame (the two keep their storage, swapped).
-    std::swap(windowSnapshot_, scaledFrame_);
     ResampleFrame(Point{0, 0}, captured);
     return true;
 }
@@ -98,6 +116,7 @@ void ImageMatcher::CaptureScaled(const Rect& windowRect, const Rect& captured) {
     // The window pixels that the game pixels cover, whole or in part.
     const Rect pixels = WindowPixelsUnder(captured);
     desktop_.CaptureScreenInto(Shifted(pixels, windowRect.left, windowRect.top), &scaledFrame_);
+    frameWhole_ = false;
     ResampleFrame(Point{pixels.left, pixels.top}, captured);
 }
 
@@ -134,11 +153,20 @@ bool ImageMatcher::WholeWindowPixels(WindowId window, image::PixelView* view) {
     Rect r;
     if (window == kNoWindow || !desktop_.WindowRect(window, &r))
         return false;
-    if (snapshotWhole_ && window == snapshotWindow_ && r == snapshotWindowRect_) {
-        *view = image::PixelView::Of(windowSnapshot_);
-        return true;
+    if (window == wholeWindow_ && r == wholeWindowRect_) {
+        if (snapshotWhole_) {
+            *view = image::PixelView::Of(windowSnapshot_);
+            return true;
+        }
+        if (frameWhole_) {
+            *view = image::PixelView::Of(scaledFrame_);
+            return true;
+        }
     }
     desktop_.CaptureScreenInto(Rect{r.left, r.top, r.right, r.bottom}, &scaledFrame_);
+    frameWhole_ = true;
+    wholeWindow_ = window;
+    wholeWindowRect_ = r;
     *view = image::PixelView::Of(scaledFrame_);
     return true;
 }

@@ -41,7 +41,8 @@ class ImageMatcher {
     GameScale FitScale(WindowId window, double factor);
     // One axis of that fit (across: where the columns start, else the rows). Like FitScale it
     // reads the whole window: the snapshot when it is an unscaled capture of the whole window
-    // (as an untracked step at scale 1 takes), else a fresh capture.
+    // (as an untracked step at scale 1 takes), else the frame when a fit or a rescale since
+    // the last snapshot holds one, else a fresh capture (kept in the frame for the next).
     double FitGridStart(WindowId window, double factor, bool across);
 
     // Replaces the snapshot with a capture of the window's rectangle, the right and bottom
@@ -52,8 +53,11 @@ class ImageMatcher {
     // inclusive) is captured; everything else reads as outside the snapshot.
     void TakeWindowSnapshot(WindowId window, const Rect& part);
     // The same as TakeWindowSnapshot(window, part) at the scale set, but resampled from the
-    // snapshot instead of captured again: the snapshot must be an unscaled capture of the
-    // whole window, taken this tick. False, with nothing changed, when it is not.
+    // last capture instead of captured again: that must be an unscaled capture of the whole
+    // window (the snapshot taken at scale 1, or the frame a fit or an earlier rescale of it
+    // read) made since the last TakeWindowSnapshot. So one capture serves every scale tried.
+    // At scale 1 it is the snapshot again, for the whole window only. False, with nothing
+    // changed, when there is none.
     bool RescaleSnapshot(WindowId window, const Rect& part);
     // The captured pixels, and where their top-left pixel lies in the window.
     const Bitmap& Snapshot() const { return windowSnapshot_; }
@@ -120,11 +124,13 @@ class ImageMatcher {
     image::GridFitBuffers gridFit_;
     Bitmap windowSnapshot_;
     Point snapshotOrigin_{0, 0};
-    // Whether the snapshot is an unscaled capture of the whole of this window at this
-    // rectangle (RescaleSnapshot and FitGridStart read it then).
+    // Whether the snapshot, or else the frame, is an unscaled capture of the whole of this
+    // window at this rectangle (RescaleSnapshot and FitGridStart read it then). Both are
+    // cleared by every TakeWindowSnapshot, so no later tick reads an older capture.
     bool snapshotWhole_ = false;
-    WindowId snapshotWindow_ = kNoWindow;
-    Rect snapshotWindowRect_{};
+    bool frameWhole_ = false;
+    WindowId wholeWindow_ = kNoWindow;
+    Rect wholeWindowRect_{};
     // The frame for regions captured straight from the screen (root window), and the one
     // ScratchRegion hands out.
     Bitmap screenFrame_;

@@ -50,7 +50,8 @@ class ScaledScreensTest : public ::testing::Test {
     }
 
     platform::sim::VirtualClock clock{1000};
-    platform::sim::SimDesktop desktop{{2600, 2000}, &clock};
+    // Large enough for the window at the largest scale.
+    platform::sim::SimDesktop desktop{{3400, 2800}, &clock};
     desktop::ProgramTemplateSource templates{""};
     GameModel model;
     settings::Settings settings;
@@ -72,7 +73,7 @@ TEST_F(ScaledScreensTest, FindsTheScaleAndRecognisesEveryScreenAtItsOrigin) {
         {Screen::Popup, 0, {&GameScreen::ProbePos0}},
         {Screen::Rank, 0, {&GameScreen::ProbePos15}},
     };
-    for (const double scale : {1.25, 1.5, 1.75, 2.0}) {
+    for (const double scale : {1.25, 1.5, 1.75, 2.0, 2.25, 2.5, 3.0}) {
         // One window and reader per scale, as in use: the scale is found when the window is
         // adopted and kept while the screens change.
         table::PageOptions po;
@@ -92,14 +93,14 @@ TEST_F(ScaledScreensTest, FindsTheScaleAndRecognisesEveryScreenAtItsOrigin) {
                                            page.Render(game, width, height)));
             int steps = 0;
             bool found = false;
-            while (!found && steps < 30) {
+            while (!found && steps < 60) {
                 found = screen.FindGame();
                 ++steps;
             }
             ASSERT_TRUE(found);
             // After adoption each other scale has a round of the six search areas; once the
             // scale is known a new screen is found within one round.
-            EXPECT_LE(steps, &c == &cases.front() ? 6 * 4 : 6);
+            EXPECT_LE(steps, &c == &cases.front() ? 6 * (desktop::kCommonScales.size() - 1) : 6);
             EXPECT_EQ(screen.matcher().Scale().factor, scale);
             EXPECT_EQ(screen.screenType(), c.screen);
             // The origin in game pixels: where the unscaled page has it.
@@ -111,6 +112,68 @@ TEST_F(ScaledScreensTest, FindsTheScaleAndRecognisesEveryScreenAtItsOrigin) {
         }
         desktop.RemoveWindow(window);
     }
+}
+
+// A picture that counts the captures that draw it: one for each capture covering its window.
+class CountingSource : public platform::sim::PictureSource {
+  public:
+    using PictureSource::PictureSource;
+    const Bitmap& Rendered(platform::Size size) override {
+        ++captures;
+        return PictureSource::Rendered(size);
+    }
+    int captures = 0;
+};
+
+// However many scales are searched, a location step captures the window once: the step that
+// finds the game and then compares every scale over the whole window resamples that one
+// capture for each.
+TEST_F(ScaledScreensTest, EveryStepUntilTheScaleIsFoundCapturesTheWindowOnce) {
+    const double scale = 2.5;
+    table::PageOptions po;
+    po.gamePosition = Point{233, 61};
+    po.displayScale = scale;
+    table::Page page(po);
+    const Bitmap game = table::PaintGame(table::SampleView(Screen::Hand, 0));
+    auto source = std::make_shared<CountingSource>(
+        page.Render(game, Scaled(1100, scale) + 1, Scaled(900, scale) + 1));
+    const WindowId window = OpenBrowser(scale, Bitmap());
+    desktop.SetContent(window, source);
+    GameScreen screen{desktop, clock, model, settings, templates, random};
+    bool found = false;
+    for (int steps = 0; !found && steps < 60; ++steps) {
+        const int before = source->captures;
+        found = screen.FindGame();
+        EXPECT_EQ(source->captures - before, 1) << "step " << steps + 1 << (found ? ", found" : "");
+    }
+    ASSERT_TRUE(found);
+    EXPECT_EQ(screen.matcher().Scale().factor, scale);
+    EXPECT_EQ(screen.screenType(), engine::ScreenType::Hand);
+}
+
+// On a desktop that says it is scaled (240 dots per inch: 250 %), that scale is tried first, so
+// the game drawn at it is found in the first round of the search areas.
+TEST_F(ScaledScreensTest, TheDesktopsOwnScaleIsTriedFirst) {
+    const double scale = 2.5;
+    desktop.SetDotsPerInch({240, 240});
+    table::PageOptions po;
+    po.gamePosition = Point{233, 61};
+    po.displayScale = scale;
+    table::Page page(po);
+    const Bitmap game = table::PaintGame(table::SampleView(Screen::Welcome, 0));
+    const WindowId window = OpenBrowser(scale, Bitmap());
+    desktop.SetContent(window, std::make_shared<platform::sim::PictureSource>(page.Render(
+                                   game, Scaled(1100, scale) + 1, Scaled(900, scale) + 1)));
+    GameScreen screen{desktop, clock, model, settings, templates, random};
+    int steps = 0;
+    bool found = false;
+    while (!found && steps < 60) {
+        found = screen.FindGame();
+        ++steps;
+    }
+    ASSERT_TRUE(found);
+    EXPECT_LE(steps, 6);
+    EXPECT_EQ(screen.matcher().Scale().factor, scale);
 }
 
 // A fixed scale is the only one read at: a game drawn at 1.5 is never found at a fixed 1,
@@ -148,7 +211,7 @@ TEST_F(ScaledScreensTest, AFixedScaleIsNeverSearchedAway) {
 // screen answered, and every click lands inside its target (the table counts a click anywhere
 // else as missed) with the pointer put back.
 TEST(ScaledReplayTest, PlaysHandsAtEveryScale) {
-    for (const double scale : {1.25, 1.5, 2.0}) {
+    for (const double scale : {1.25, 1.5, 2.0, 2.5}) {
         SCOPED_TRACE(::testing::Message() << "scale " << scale);
         replay::ReplayOptions o;
         o.seed = 5;
