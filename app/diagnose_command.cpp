@@ -5,6 +5,7 @@
 
 #include "calibration/origin_finder.h"
 #include "desktop/program_templates.h"
+#include "platform/session.h"
 
 namespace vw::app {
 
@@ -18,6 +19,7 @@ desktop::Diagnosis DiagnoseDesktop(platform::Desktop& desktop, platform::Clock& 
         options.otherOwnWindows.assign(ownWindows.begin() + 1, ownWindows.end());
     }
     options.templateSet = desktop::DescribeTemplateSet(templateFolder);
+    options.session = platform::ReadSessionFacts();
     options.showsGameArea = [](const Bitmap& window) {
         std::string unused;
         return calibration::FindGameCorner(window, Point{0, 0}, &unused).has_value();

@@ -82,8 +82,8 @@ std::vector<WindowVerdict> LookAtWindows(platform::Desktop& desktop,
 }
 
 // Runs the program's own location on the desktop as it is, for as many steps as it takes to
-// search the whole window at every common scale. The zoom reset is never due: it waits 3 s
-// after adoption.
+// search the whole window at every common scale. Its chooser sends no key: the zoom reset
+// would otherwise come due once the steps have taken 3 s, as they can on a slow machine.
 struct Location {
     WindowId window = kNoWindow;
     bool found = false;
@@ -98,6 +98,7 @@ Location Locate(platform::Desktop& desktop, platform::Clock& clock, TemplateSour
     WindowChooser chooser(desktop, clock);
     chooser.SetMainWindowHandle(options.ownWindow);
     chooser.SetOtherOwnWindows(options.otherOwnWindows);
+    chooser.SetSendsKeys(false);
     GameLocator locator(desktop, chooser, matcher);
     Location where;
     for (int i = 0; i < kLocationSteps; ++i) {
@@ -182,6 +183,26 @@ std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
 }
 
+std::string ScalePercent(double scale) {
+    return std::to_string(std::lround(scale * 100)) + " %";
+}
+
+// "The display scale is 350 %, outside the scales tried (100 % to 300 %)", and what to set.
+std::string OutOfRangeText(double screenScale) {
+    return "The display scale is " + ScalePercent(screenScale) + ", outside the scales tried (" +
+           ScalePercent(kDiagnosisScales.front()) + " to " + ScalePercent(kDiagnosisScales.back()) +
+           ")";
+}
+std::string ScaleAdvice() {
+    std::string text = "Set the display scale to ";
+    for (size_t i = 0; i < kDiagnosisScales.size(); ++i) {
+        if (i > 0)
+            text += i + 1 == kDiagnosisScales.size() ? " or " : ", ";
+        text += ScalePercent(kDiagnosisScales[i]);
+    }
+    return text + ".";
+}
+
 const WindowVerdict* Find(const Diagnosis& d, WindowId w) {
     for (const WindowVerdict& v : d.windows) {
         if (v.id == w)
@@ -203,6 +224,29 @@ std::string CutText(const GameCut& cut) {
     side(cut.right, "right");
     side(cut.bottom, "bottom");
     return text;
+}
+
+// "Chromium runs as a Wayland client ...", naming every such browser.
+std::string WaylandFinding(const Diagnosis& d) {
+    std::string names;
+    for (size_t i = 0; i < d.waylandBrowsers.size(); ++i) {
+        if (i > 0)
+            names += i + 1 == d.waylandBrowsers.size() ? " and " : ", ";
+        names += d.waylandBrowsers[i].kind->name;
+    }
+    const bool one = d.waylandBrowsers.size() == 1;
+    return names + (one ? " runs as a Wayland client" : " run as Wayland clients") +
+           " (this is a Wayland session: " + d.waylandSession + "), with no X11 window, so " +
+           "Velloway cannot see " + (one ? "it." : "them.");
+}
+
+std::string WaylandAdvice(const Diagnosis& d) {
+    std::string advice;
+    for (const WaylandBrowser& b : d.waylandBrowsers) {
+        advice += (advice.empty() ? "" : " ") + std::string("Close ") + std::string(b.kind->name) +
+                  " and start it under XWayland: " + std::string(b.kind->underXWayland) + ".";
+    }
+    return advice;
 }
 
 // The nearest anchor at one scale; null when none has a placement.
@@ -238,6 +282,10 @@ void Conclude(Diagnosis& d, bool askedForGameArea) {
     }
     if (d.found) {
         set(Guess::Found, "The game is found in " + watchedName + ".", "");
+        return;
+    }
+    if (!d.waylandBrowsers.empty() && (watched == nullptr || !watched->browser)) {
+        set(Guess::WaylandBrowser, WaylandFinding(d), WaylandAdvice(d));
         return;
     }
     const WindowVerdict* minimisedBrowser = nullptr;
@@ -326,9 +374,7 @@ void Conclude(Diagnosis& d, bool askedForGameArea) {
                 artwork(NearestAt(d, scale));
         } else if (scaleOutOfRange) {
             set(Guess::ScaleOutOfRange,
-                "The display scale is " + std::to_string(std::lround(d.screenScale * 100)) +
-                    " %, outside the scales tried (100 % to 200 %), and no game shows at them.",
-                "Set the display scale to 100 %, 125 %, 150 %, 175 % or 200 %.");
+                OutOfRangeText(d.screenScale) + ", and no game shows at them.", ScaleAdvice());
         } else {
             set(Guess::BrowserWithoutGame, noAnchor + ", and no game area shows in it.",
                 "Open the game's page in the browser, with the whole game in view.");
@@ -344,10 +390,8 @@ void Conclude(Diagnosis& d, bool askedForGameArea) {
     } else if (IsNear(nearest)) {
         artwork(nearest);
     } else if (scaleOutOfRange) {
-        set(Guess::ScaleOutOfRange,
-            "The display scale is " + std::to_string(std::lround(d.screenScale * 100)) +
-                " %, outside the scales tried (100 % to 200 %), and no anchor comes near.",
-            "Set the display scale to 100 %, 125 %, 150 %, 175 % or 200 %.");
+        set(Guess::ScaleOutOfRange, OutOfRangeText(d.screenScale) + ", and no anchor comes near.",
+            ScaleAdvice());
     } else {
         set(Guess::UnknownArtwork,
             noAnchor + ": the page does not show the game, or its artwork is unknown.",
@@ -368,6 +412,13 @@ Diagnosis Diagnose(platform::Desktop& desktop, platform::Clock& clock, TemplateS
     Diagnosis d;
     d.templateSet = options.templateSet;
     d.windows = LookAtWindows(desktop, options);
+    if (options.session.wayland) {
+        d.waylandSession = options.session.waylandWhy;
+        std::vector<std::string> classes;
+        for (const WindowVerdict& v : d.windows)
+            classes.push_back(v.className);
+        d.waylandBrowsers = BrowsersWithoutX11Window(options.session, classes);
+    }
     const platform::Dpi dpi = desktop.DotsPerInch();
     d.screenScale = std::round(dpi.horizontal / 96.0 * 100) / 100;
 

@@ -18,10 +18,12 @@
 #include "desktop/game_scale.h"
 #include "desktop/game_visibility.h"
 #include "desktop/template_source.h"
+#include "desktop/wayland_browsers.h"
 #include "desktop/window_rules.h"
 #include "engine/signature.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
+#include "platform/session.h"
 
 namespace vw::desktop {
 
@@ -92,6 +94,7 @@ enum class Guess {
     ScaleOutOfRange,
     UnknownArtwork,
     BrowserWithoutGame,
+    WaylandBrowser,  // a browser runs as a Wayland client, unseen by the X display
 };
 
 struct Diagnosis {
@@ -108,6 +111,10 @@ struct Diagnosis {
     // its artwork (only when DiagnosisOptions::showsGameArea is given).
     std::vector<double> gameAreaScales;
     TemplateSetInfo templateSet;
+    // The session, when it is a Wayland one (what says so), and the browsers running there
+    // without an X11 window.
+    std::string waylandSession;
+    std::vector<WaylandBrowser> waylandBrowsers;
     Guess guess = Guess::NoBrowser;
     std::string finding;  // the guess in a sentence
     std::string advice;   // what to do; empty when nothing needs doing
@@ -127,6 +134,9 @@ struct DiagnosisOptions {
     // of the known size (800 x 600) by its edges, whatever its artwork. Without it the guess
     // rests on the anchors alone and cannot tell unknown artwork from a page without the game.
     std::function<bool(const Bitmap&)> showsGameArea;
+    // The session and its processes (platform::ReadSessionFacts()); without them no browser is
+    // said to run as a Wayland client.
+    platform::SessionFacts session;
 };
 
 Diagnosis Diagnose(platform::Desktop& desktop, platform::Clock& clock, TemplateSource& templates,

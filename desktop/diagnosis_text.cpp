@@ -135,6 +135,17 @@ std::string DiagnosisText(const Diagnosis& d) {
             << RefusalText(v) << "\n";
     }
 
+    if (!d.waylandSession.empty()) {
+        out << "\nSession: Wayland (" << d.waylandSession << ")";
+        for (const WaylandBrowser& b : d.waylandBrowsers) {
+            out << "; " << b.kind->name << " runs without an X11 window (process";
+            for (const int64_t id : b.processIds)
+                out << " " << id;
+            out << ")";
+        }
+        out << "\n";
+    }
+
     out << "\nGame: ";
     if (d.found) {
         out << ScreenName(d.screen) << " screen, origin (" << d.origin.x << ", " << d.origin.y

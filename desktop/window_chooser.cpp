@@ -58,7 +58,7 @@ bool WindowChooser::AdoptWindow(WindowId gameWindow, const Rect& windowRect) {
             adoptTick_ = now;
         }
     }
-    if (activatePending_ && desktop_.ForegroundWindow() == gameWindow &&
+    if (sendsKeys_ && activatePending_ && desktop_.ForegroundWindow() == gameWindow &&
         static_cast<TickCount>(now - adoptTick_) >= kZoomResetDelayMs) {
         activatePending_ = false;
         if (IsBrowserWindow(desktop_, gameWindow))

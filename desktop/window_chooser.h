@@ -31,8 +31,12 @@ class WindowChooser {
     // The bookkeeping after a window was chosen: answers true when the remembered anchor
     // must be dropped (another window, or the window's size changed), arms the zoom reset
     // for a newly adopted window and sends it once the window has been watched for 3 s and
-    // is in front.
+    // is in front (unless keys are off).
     bool AdoptWindow(WindowId gameWindow, const Rect& windowRect);
+
+    // Off, the chooser never sends a key, however long a window has been watched: for a
+    // chooser that only looks, such as the diagnosis's. The reset stays armed all the same.
+    void SetSendsKeys(bool on) { sendsKeys_ = on; }
 
     // The program's own main window, never chosen; kNoWindow until the application sets it.
     void SetMainWindowHandle(WindowId w) { mainWindowHandle_ = w; }
@@ -61,6 +65,7 @@ class WindowChooser {
     bool activatePending_ = false;
     TickCount adoptTick_ = 0;
     bool adoptedOnce_ = false;
+    bool sendsKeys_ = true;
     Rect previousRect_;
 };
 

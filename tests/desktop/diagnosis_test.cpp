@@ -13,6 +13,7 @@
 #include "calibration/origin_finder.h"
 #include "desktop/anchors.h"
 #include "desktop/program_templates.h"
+#include "desktop/window_chooser.h"
 #include "platform/sim/picture_source.h"
 #include "platform/sim/sim_desktop.h"
 #include "platform/sim/virtual_clock.h"
@@ -105,13 +106,14 @@ const GuessCase kCases[] = {
      Guess::PageZoomed, "Ctrl+0"},
     {"scale outside the range tried",
      [](Desk& d) {
-         d.desktop.SetDotsPerInch({288, 288});
+         d.desktop.SetDotsPerInch({336, 336});
          table::PageOptions page;
-         page.zoomPercent = 300;
+         page.zoomPercent = 350;
          page.gamePosition = {0, 0};
          d.Browser(page, {0, 0, 1280, 1024});
      },
-     Guess::ScaleOutOfRange, "outside the scales tried"},
+     Guess::ScaleOutOfRange,
+     "The display scale is 350 %, outside the scales tried (100 % to 300 %)"},
     {"unknown artwork", [](Desk& d) { d.Browser({}, kBrowserRect, Anglo()); },
      Guess::UnknownArtwork, "Calibrate game..."},
     {"covered",
@@ -203,6 +205,92 @@ TEST(Diagnosis, ListsEveryWindowWithWhyItWasRefused) {
                              "too small: 120 x 600", "no title", "watched", "built in"}) {
         EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
     }
+}
+
+// A clock as a slow or sanitized build sees it: every reading finds half a second gone.
+class SlowClock : public platform::Clock {
+  public:
+    explicit SlowClock(platform::sim::VirtualClock& clock) : clock_(clock) {}
+    TickCount Ticks() override {
+        clock_.Advance(500);
+        return clock_.Ticks();
+    }
+    void Sleep(uint32_t ms) override { clock_.Sleep(ms); }
+    int64_t CalendarSeconds() override { return clock_.CalendarSeconds(); }
+
+  private:
+    platform::sim::VirtualClock& clock_;
+};
+
+TEST(Diagnosis, SendsNoKeyHoweverLongItsLocationSteps) {
+    Desk d;
+    // A browser in front without the game: the location runs all its steps in that window.
+    d.desktop.SetForeground(d.Plain("News - Chromium", "chromium", {0, 0, 1100, 900}));
+    SlowClock slow(d.clock);
+    const TickCount start = d.clock.Ticks();
+    const Diagnosis diagnosis = Diagnose(d.desktop, slow, d.templates, {});
+    EXPECT_FALSE(diagnosis.found);
+    // Long past the time at which the chooser resets a newly watched browser's zoom.
+    EXPECT_GT(d.clock.Ticks() - start, 2 * kZoomResetDelayMs);
+    for (const platform::sim::LogEntry& e : d.desktop.Log())
+        EXPECT_NE(e.kind, platform::sim::LogEntry::Kind::Key) << "a key at tick " << e.tick;
+}
+
+TEST(Diagnosis, NamesABrowserThatRunsAsAWaylandClient) {
+    using platform::ProcessInfo;
+    const std::vector<ProcessInfo> chromium = {{100, "bash"}, {200, "chromium"}, {201, "chromium"}};
+    const struct {
+        const char* what;
+        bool wayland;
+        const char* windowClass;  // the front window's class: a terminal, or a browser's
+        std::vector<ProcessInfo> processes;
+        const char* saying;  // in the text when the browser is named, else nullptr
+    } cases[] = {
+        {"chromium without an X11 window", true, "XTerm", chromium,
+         "chromium --ozone-platform=x11"},
+        {"firefox without an X11 window",
+         true,
+         "XTerm",
+         {{300, "firefox-esr"}},
+         "MOZ_ENABLE_WAYLAND=0 firefox"},
+        {"both",
+         true,
+         "XTerm",
+         {{200, "chromium"}, {300, "firefox"}},
+         "Chromium and Firefox run as Wayland clients"},
+        {"not a Wayland session", false, "XTerm", chromium, nullptr},
+        {"chromium shows an X11 window", true, "chromium", chromium, nullptr},
+        {"no browser runs", true, "XTerm", {{100, "bash"}, {150, "Web Content"}}, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Desk d;
+        d.Plain("Terminal", c.windowClass, {0, 0, 1100, 900});
+        DiagnosisOptions options;
+        options.session.wayland = c.wayland;
+        options.session.waylandWhy = c.wayland ? "WAYLAND_DISPLAY=wayland-0" : "";
+        options.session.processes = c.processes;
+        const Diagnosis diagnosis = Diagnose(d.desktop, d.clock, d.templates, options);
+        const std::string text = DiagnosisText(diagnosis);
+        if (c.saying == nullptr) {
+            EXPECT_NE(diagnosis.guess, Guess::WaylandBrowser) << text;
+            EXPECT_EQ(text.find("Wayland client"), std::string::npos) << text;
+            continue;
+        }
+        EXPECT_EQ(diagnosis.guess, Guess::WaylandBrowser) << text;
+        EXPECT_NE(text.find(c.saying), std::string::npos) << text;
+        EXPECT_NE(text.find("(this is a Wayland session: WAYLAND_DISPLAY=wayland-0)"),
+                  std::string::npos)
+            << text;
+        EXPECT_NE(text.find("under XWayland"), std::string::npos) << text;
+    }
+    // Every process of the browser is listed.
+    Desk d;
+    DiagnosisOptions options;
+    options.session = {true, "XDG_SESSION_TYPE=wayland", chromium};
+    const std::string text = DiagnosisText(Diagnose(d.desktop, d.clock, d.templates, options));
+    EXPECT_NE(text.find("Chromium runs without an X11 window (process 200 201)"), std::string::npos)
+        << text;
 }
 
 TEST(Diagnosis, ScoresEveryAnchorAtEveryScaleAndKeepsTheNearestPicture) {

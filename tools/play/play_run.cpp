@@ -13,6 +13,7 @@
 #include "engine/best_hold_source.h"
 #include "engine/engine.h"
 #include "platform/paths.h"
+#include "platform/session.h"
 #include "recognition/field_colours_file.h"
 #include "recognition/glyph_table_loader.h"
 #include "screen/game_screen.h"
@@ -126,6 +127,7 @@ std::string Guess(platform::Desktop& desktop, platform::Clock& clock) {
     desktop::ProgramTemplateSource templates(UserTemplateFolder());
     desktop::DiagnosisOptions options;
     options.templateSet = desktop::DescribeTemplateSet(UserTemplateFolder());
+    options.session = platform::ReadSessionFacts();
     const desktop::Diagnosis d = desktop::Diagnose(desktop, clock, templates, options);
     return d.advice.empty() ? d.finding : d.finding + " " + d.advice;
 }
