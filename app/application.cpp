@@ -63,10 +63,13 @@ struct CBaseTemplateApp::Program {
           templates(UserTemplateFolder()),
           glyphs(recognition::LoadGlyphTable(UserTemplateFolder())),
           colours(recognition::LoadFieldColours(UserTemplateFolder())),
+          layout(screen::LoadLayout(UserTemplateFolder())),
           engine(model),
           screen(desktop, clock, model, settings, templates, random,
-                 screen::ReaderFiles{
-                     .glyphs = &glyphs.table, .colours = &colours.table, .rankFile = {}}),
+                 screen::ReaderFiles{.glyphs = &glyphs.table,
+                                     .colours = &colours.table,
+                                     .rankFile = {},
+                                     .layout = &layout.layout}),
           port(screen),
           timedPort(port, screen, model, TimingLogFile()),
           pictures(screen) {
@@ -103,6 +106,8 @@ struct CBaseTemplateApp::Program {
     desktop::ProgramTemplateSource templates;
     recognition::LoadedGlyphTable glyphs;
     recognition::LoadedFieldColours colours;
+    // Where the set found the game's elements; empty (the known geometry) without a layout file.
+    screen::LoadedLayout layout;
     sound::SdlSoundPlayer sound;
     // Before the engine, whose hold-choice source reads it.
     engine::BestHoldSource bestHold;

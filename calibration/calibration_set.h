@@ -13,6 +13,7 @@
 #include "core/geometry.h"
 #include "recognition/field_colours.h"
 #include "recognition/glyph_table.h"
+#include "screen/layout_offsets.h"
 
 namespace vw::calibration {
 
@@ -27,6 +28,9 @@ struct Manifest {
     std::string date;    // when the set was made, UTC, "2026-12-13T07:15:00Z"
     std::string look;    // a free name for the artwork, may be empty
     double scale = 1.0;  // the display scale the shots were taken at
+    // The set's layout file (screen/layout_offsets.h), when its elements were found off their
+    // known places; empty when they stand where the known geometry puts them.
+    std::string layoutFile;
     std::vector<ManifestShot> shots;
 };
 
@@ -34,6 +38,9 @@ struct CalibratedSet {
     std::map<int32_t, Bitmap> templates;  // by template id
     std::optional<recognition::GlyphTable> glyphs;
     recognition::FieldColourTable colours;  // the colours every text field is read in
+    // Where the game's elements stand off their known places; written as the layout file,
+    // which the manifest names, when it is not empty.
+    screen::LayoutOffsets layout;
     Manifest manifest;
 };
 

@@ -53,7 +53,8 @@ bool Exists(const fs::path& p) {
 
 // A name of one of the files a set is made of.
 bool IsSetFileName(const std::string& name) {
-    if (name == kManifestName || name == kGlyphsName || name == recognition::kFieldColoursFileName)
+    if (name == kManifestName || name == kGlyphsName ||
+        name == recognition::kFieldColoursFileName || name == screen::kLayoutFileName)
         return true;
     const size_t dot = name.find('.');
     if (dot == 0 || dot == std::string::npos || name.substr(dot) != ".bmp")
@@ -151,7 +152,16 @@ bool WriteFiles(const fs::path& staging, const CalibratedSet& set, std::string* 
         !WriteFileIn(staging, std::string(recognition::kFieldColoursFileName),
                      recognition::FormatFieldColours(set.colours), error))
         return false;
-    if (!WriteFileIn(staging, kManifestName, FormatManifest(set.manifest), error))
+    // The layout goes with the set and the manifest names it; a set whose elements all stand
+    // at their known places has none, and reads the known geometry.
+    Manifest manifest = set.manifest;
+    manifest.layoutFile.clear();
+    if (!set.layout.Empty()) {
+        manifest.layoutFile = std::string(screen::kLayoutFileName);
+        if (!WriteFileIn(staging, manifest.layoutFile, screen::FormatLayout(set.layout), error))
+            return false;
+    }
+    if (!WriteFileIn(staging, kManifestName, FormatManifest(manifest), error))
         return false;
     std::string why;
     if (!platform::SyncToDisk(staging, &why)) {
@@ -320,6 +330,8 @@ std::string FormatManifest(const Manifest& manifest) {
     char scale[32];
     const auto [end, ec] = std::to_chars(scale, scale + sizeof scale, manifest.scale);
     text += "scale " + std::string(scale, ec == std::errc() ? end : scale) + "\n";
+    if (!manifest.layoutFile.empty())
+        text += "layout " + Clean(manifest.layoutFile) + "\n";
     for (const ManifestShot& s : manifest.shots)
         text += "shot " + Clean(s.file) + " " + Clean(s.kind) + " " +
                 std::to_string(s.gameCorner.x) + " " + std::to_string(s.gameCorner.y) + " " +
@@ -370,6 +382,11 @@ std::optional<Manifest> ParseManifest(std::string_view text, std::string* error)
                 return fail("scale needs a number above 0 like 1 or 1.25");
             m.scale = value;
             seenScale = true;
+        } else if (key == "layout") {
+            if (words.size() != 2 || words[1] != screen::kLayoutFileName)
+                return fail("layout names the set's layout file, " +
+                            std::string(screen::kLayoutFileName));
+            m.layoutFile = std::string(words[1]);
         } else if (key == "shot") {
             if (words.size() != 7)
                 return fail("shot needs a file, a kind and four numbers");

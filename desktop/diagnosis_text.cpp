@@ -97,7 +97,7 @@ TemplateSetInfo DescribeTemplateSet(const std::filesystem::path& folder) {
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         const std::string name = entry.path().filename().string();
         const bool setFile = name == "glyphs.txt" || name == "colours.txt" ||
-                             name == "manifest.txt" ||
+                             name == "manifest.txt" || name == "layout.txt" ||
                              (name.size() > 4 && name.substr(name.size() - 4) == ".bmp" &&
                               name.find_first_not_of("0123456789") == name.size() - 4);
         if (setFile)

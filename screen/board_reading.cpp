@@ -13,6 +13,11 @@ Rect GameScreen::AtOrigin(const Rect& relative) const {
     return Offset(relative, Point{originX(), originY()});
 }
 
+Rect GameScreen::AtOrigin(const Rect& relative, Element element, int32_t number) const {
+    const Point moved = layout_.Relative(screenType(), element, number);
+    return Offset(relative, Point{originX() + moved.x, originY() + moved.y});
+}
+
 std::string GameScreen::ReadFieldText(int32_t glyphSet, const recognition::FieldColours& colours,
                                       Colour ink, const Rect& r) {
     recog_.Bind(gameWindow(), glyphSet);
@@ -51,13 +56,13 @@ void GameScreen::ReadHand() {
     model_.handCards.clear();
     for (int32_t i = 0; i < layout::kCardCount; ++i) {
         const layout::CardBoxes relative = layout::CardBoxesOf(i);
-        const Rect rankBox = AtOrigin(relative.rank);
+        const Rect rankBox = AtOrigin(relative.rank, Element::Card, i);
         card c;
         c.rank = ReadRank(rankBox);
         c.x = rankBox.left + layout::kCardClickInset;
         c.y = rankBox.top + layout::kCardClickInset;
-        c.suit = ReadSuit(AtOrigin(relative.suit));
-        c.held = ProbeHeldMark(AtOrigin(relative.held));
+        c.suit = ReadSuit(AtOrigin(relative.suit, Element::Card, i));
+        c.held = ProbeHeldMark(AtOrigin(relative.held, Element::HoldMark, i));
         model_.handCards.push_back(c);
     }
 }
@@ -99,8 +104,9 @@ void GameScreen::CollectScreen6Points() {
 
 void GameScreen::ChooseScreen4() {
     if (model_.screen4Points.empty()) {
-        for (const Rect& square : layout::kChoiceSquares)
-            model_.screen4Points.push_back(layout::CentreOf(AtOrigin(square)));
+        for (size_t i = 0; i < layout::kChoiceSquares.size(); ++i)
+            model_.screen4Points.push_back(layout::CentreOf(
+                AtOrigin(layout::kChoiceSquares[i], Element::Door, static_cast<int32_t>(i))));
     }
     const int32_t n = static_cast<int32_t>(model_.screen4Points.size());
     model_.screen4Choice = RandomBelow(n);

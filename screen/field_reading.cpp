@@ -17,7 +17,7 @@ int32_t GameScreen::ReadCoins() {
         return 0;
     return recognition::ParseNumber(ReadFieldText(recognition::kCoinSet, coinColours_,
                                                   coinColours_.text.front(),
-                                                  AtOrigin(layout::kCoinBox)));
+                                                  AtOrigin(layout::kCoinBox, Element::CoinField)));
 }
 
 }  // namespace vw::screen

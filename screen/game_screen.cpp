@@ -46,9 +46,15 @@ GameScreen::GameScreen(platform::Desktop& desktop, platform::Clock& clock, GameM
       coinColours_(recognition::FieldColoursIn(files.colours, recognition::kCoinSet)),
       signature_(BlankSignature()),
       rankFile_(files.rankFile.empty() ? DefaultRankPicturePath() : files.rankFile) {
+    if (files.layout != nullptr)
+        layout_ = *files.layout;
     pictures_.rankImage = LoadRankPicture(rankFile_);
     // While tracked, a location step captures only what the reader reads around the game.
-    locator_.SetTrackedReach(ReadingReach());
+    // Elements off their known places are read that much further out.
+    const Rect reach = ReadingReach();
+    const int32_t more = 2 * layout_.Reach();
+    locator_.SetTrackedReach(
+        {reach.left - more, reach.top - more, reach.right + more, reach.bottom + more});
 }
 
 GameScreen::~GameScreen() {

@@ -37,6 +37,7 @@
 #include "recognition/glyph_table.h"
 #include "recognition/text_recog.h"
 #include "screen/click_guard.h"
+#include "screen/layout_offsets.h"
 #include "screen/reading_layout.h"
 #include "screen/reading_state.h"
 #include "settings/settings.h"
@@ -54,6 +55,9 @@ struct ReaderFiles {
     // Where the rank picture is loaded from on construction and saved to on destruction;
     // empty means "rank.bmp" where the program keeps its files (DefaultRankPicturePath).
     std::filesystem::path rankFile;
+    // Where the set found the game's elements, off their known places; null means the known
+    // geometry. It is copied.
+    const LayoutOffsets* layout = nullptr;
 };
 
 class GameScreen {
@@ -203,6 +207,9 @@ class GameScreen {
 
     // A region relative to the game origin, in window coordinates.
     Rect AtOrigin(const Rect& relative) const;
+    // The same for a region of an element, moved by the set's layout as the element stands
+    // relative to the anchor of the screen found.
+    Rect AtOrigin(const Rect& relative, Element element, int32_t number = 0) const;
     // The text of a region (window coordinates) in one text colour of a field.
     std::string ReadFieldText(int32_t glyphSet, const recognition::FieldColours& colours,
                               Colour ink, const Rect& region);
@@ -213,6 +220,7 @@ class GameScreen {
     desktop::GameLocator locator_;
     std::array<Rect, engine::kSignatureLength> probeRect_{};
     desktop::GameCut gameCut_;
+    LayoutOffsets layout_;
 
     recognition::GlyphTable glyphs_;
     recognition::TextRecog recog_;

@@ -12,9 +12,8 @@ const ProbeSpec* FindProbe(int32_t pos) {
 }
 
 void GameScreen::SetProbeRects() {
-    const Point origin{originX(), originY()};
     for (const ProbeSpec& p : kProbes)
-        probeRect_[static_cast<size_t>(p.pos)] = Offset(p.place, origin);
+        probeRect_[static_cast<size_t>(p.pos)] = AtOrigin(p.place, Element::Probe, p.pos);
 }
 
 }  // namespace vw::screen

@@ -146,7 +146,7 @@ void GameScreen::ReadHandScreen(TickCount now) {
         bet_.lowStakesLatched = true;
     }
 
-    const int32_t bet = ReadBet(AtOrigin(layout::kBetBox));
+    const int32_t bet = ReadBet(AtOrigin(layout::kBetBox, Element::BetField));
     shownBet_ = bet;
     // The bet cannot change while a hand is in play (the draw button shows): a bet button
     // asked for then would be clicked on every tick and the hand never drawn, for instance
@@ -197,12 +197,13 @@ void GameScreen::CaptureHintRegion(const Rect& region) {
 }
 
 void GameScreen::RefreshRankImage() {
-    const int64_t band =
-        matcher_.CountColour(gameWindow(), layout::kRankBandColour,
-                             AtOrigin(layout::kRankBandCheck), layout::kRankBandTolerance);
+    const int64_t band = matcher_.CountColour(
+        gameWindow(), layout::kRankBandColour,
+        AtOrigin(layout::kRankBandCheck, Element::RankPicture), layout::kRankBandTolerance);
     const Rect& picture =
         band >= layout::kRankBandMinPixels ? layout::kRankPictureRight : layout::kRankPictureLeft;
-    matcher_.CaptureRegionInto(gameWindow(), AtOrigin(picture), &pictures_.rankImage);
+    matcher_.CaptureRegionInto(gameWindow(), AtOrigin(picture, Element::RankPicture),
+                               &pictures_.rankImage);
     if (rankPictureChanged_)
         rankPictureChanged_();
 }

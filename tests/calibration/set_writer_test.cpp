@@ -100,6 +100,34 @@ TEST_F(SetWriter, WritesEveryFileOfTheSetIntoANewFolder) {
     EXPECT_EQ(manifest->shots[1].origin, (Point{795, 275}));
 }
 
+// A set whose elements stand off their known places carries its layout, named in the
+// manifest; the reader loads it back. A set without one has no layout file and no such line.
+TEST_F(SetWriter, AMovedLayoutIsWrittenWithTheSetAndNamedInTheManifest) {
+    CalibratedSet set = MakeSet(100, "moved");
+    ASSERT_TRUE(set.layout.Set(screen::Element::Card, 2, {3, -4}));
+    ASSERT_TRUE(set.layout.Set(screen::Element::Anchor, 7, {-1, 0}));
+    std::string error;
+    ASSERT_TRUE(WriteSet(folder_, set, &error)) << error;
+    EXPECT_TRUE(Names(folder_).contains("layout.txt"));
+    const std::optional<Manifest> manifest = ReadManifest(folder_, &error);
+    ASSERT_TRUE(manifest) << error;
+    EXPECT_EQ(manifest->layoutFile, "layout.txt");
+    const screen::LoadedLayout loaded = screen::LoadLayout(folder_);
+    EXPECT_TRUE(loaded.problem.empty()) << loaded.problem;
+    EXPECT_EQ(loaded.layout, set.layout);
+
+    // Written again without a layout, the file and the line are gone with the old set.
+    ASSERT_TRUE(WriteSet(folder_, MakeSet(100, "still"), &error)) << error;
+    EXPECT_FALSE(Names(folder_).contains("layout.txt"));
+    const std::optional<Manifest> still = ReadManifest(folder_, &error);
+    ASSERT_TRUE(still) << error;
+    EXPECT_TRUE(still->layoutFile.empty());
+    EXPECT_TRUE(screen::LoadLayout(folder_).layout.Empty());
+    // A manifest naming any other layout file is refused.
+    EXPECT_FALSE(ParseManifest("scale 1\nlayout ../elsewhere.txt\n", &error));
+    EXPECT_NE(error.find("line 2"), std::string::npos) << error;
+}
+
 TEST_F(SetWriter, TheSameSetGivesTheSameBytes) {
     std::string error;
     ASSERT_TRUE(WriteSet(Root() / "a", MakeSet(7, "x"), &error)) << error;

@@ -53,6 +53,9 @@ std::optional<TemplateFolder> LoadTemplateFolder(const std::filesystem::path& fo
     recognition::LoadedFieldColours colours = recognition::LoadFieldColours(folder);
     if (!colours.problem.empty())
         problems.push_back(colours.rejectedFile + ": " + colours.problem);
+    screen::LoadedLayout layout = screen::LoadLayout(folder);
+    if (!layout.problem.empty())
+        problems.push_back(layout.problem);
     if (!problems.empty()) {
         *error = named + " cannot be used:";
         for (const std::string& p : problems)
@@ -63,6 +66,7 @@ std::optional<TemplateFolder> LoadTemplateFolder(const std::filesystem::path& fo
     set.folder = folder;
     set.glyphs = std::move(glyphs.table);
     set.colours = std::move(colours.table);
+    set.layout = std::move(layout.layout);
     return set;
 }
 
@@ -71,6 +75,7 @@ screen::ReaderFiles ReaderFilesFor(const TemplateFolder& set, std::filesystem::p
     files.glyphs = set.glyphs ? &*set.glyphs : nullptr;
     files.colours = set.colours ? &*set.colours : nullptr;
     files.rankFile = std::move(rankFile);
+    files.layout = &set.layout;
     return files;
 }
 

@@ -1,6 +1,7 @@
 // A template set a tool reads from a folder, the way the program reads its user template
 // folder: <id>.bmp pictures (the built-in picture for an id the folder lacks), glyphs.txt and
-// colours.txt. Where the program warns about an unusable file and carries on with the
+// colours.txt, and layout.txt when the set found the game's elements off their known places.
+// Where the program warns about an unusable file and carries on with the
 // built-in one, a tool asked for a folder refuses it, so that a run never passes on a set
 // other than the one named.
 #pragma once
@@ -19,6 +20,7 @@ struct TemplateFolder {
     std::filesystem::path folder;                          // empty: the built-in set
     std::optional<recognition::GlyphTable> glyphs;         // null: the built-in table
     std::optional<recognition::FieldColourTable> colours;  // null: the fixed colours
+    screen::LayoutOffsets layout;                          // empty: the known geometry
 };
 
 // The set in `folder`, or nothing with every problem in *error: no such folder, nothing of a

@@ -82,10 +82,13 @@ struct Player {
           templates(UserTemplateFolder()),
           glyphs(recognition::LoadGlyphTable(UserTemplateFolder())),
           colours(recognition::LoadFieldColours(UserTemplateFolder())),
+          layout(screen::LoadLayout(UserTemplateFolder())),
           engine(model),
           screen(desktop, clock, model, settings, templates, random,
-                 screen::ReaderFiles{
-                     .glyphs = &glyphs.table, .colours = &colours.table, .rankFile = {}}),
+                 screen::ReaderFiles{.glyphs = &glyphs.table,
+                                     .colours = &colours.table,
+                                     .rankFile = {},
+                                     .layout = &layout.layout}),
           port(screen),
           timers(clock),
           status(out),
@@ -111,6 +114,8 @@ struct Player {
     desktop::ProgramTemplateSource templates;
     recognition::LoadedGlyphTable glyphs;
     recognition::LoadedFieldColours colours;
+    // Where the set found the game's elements; empty (the known geometry) without a layout file.
+    screen::LoadedLayout layout;
     engine::BestHoldSource bestHold;
     engine::Engine engine;
     screen::GameScreen screen;
