@@ -20,14 +20,20 @@ TEST(SimOptions, DefaultsAndEveryOption) {
     EXPECT_FALSE(defaults->minutes);
     EXPECT_EQ(defaults->speed, 3);
 
-    const auto all = ParseSimOptions(
-        {"--seed", "42", "--minutes=5", "--speed", "1", "--bet=12", "--log", "t.log"}, error);
+    EXPECT_FALSE(defaults->hover);
+    EXPECT_EQ(defaults->dealMs, 0);
+
+    const auto all = ParseSimOptions({"--seed", "42", "--minutes=5", "--speed", "1", "--bet=12",
+                                      "--log", "t.log", "--hover", "--deal-ms", "120"},
+                                     error);
     ASSERT_TRUE(all) << error;
     EXPECT_EQ(all->seed, 42u);
     EXPECT_EQ(all->minutes, 5);
     EXPECT_EQ(all->speed, 1);
     EXPECT_EQ(all->bet, 12);
     EXPECT_EQ(all->logFile, "t.log");
+    EXPECT_TRUE(all->hover);
+    EXPECT_EQ(all->dealMs, 120);
     EXPECT_TRUE(ParseSimOptions({"--help"}, error)->help);
 }
 
@@ -45,6 +51,7 @@ TEST(SimOptions, BadOptionsAreNamed) {
         {{"--hands"}, "option --hands needs a value"},
         {{"--log="}, "option --log needs a file name"},
         {{"--fast"}, "unknown option '--fast'"},
+        {{"--deal-ms", "2001"}, "bad value '2001' for --deal-ms: a whole number from 0 to 2000"},
         {{"10"}, "unknown option '10'"},
         {{"--hands", "5", "--minutes", "1"}, "give either --hands or --minutes, not both"},
     };

@@ -1,6 +1,7 @@
 #include "tools/sim/sim_options.h"
 
 #include "settings/settings.h"
+#include "table/options.h"
 #include "table/style_options.h"
 #include "tools/common/command_line.h"
 
@@ -11,6 +12,7 @@ std::string SimUsage() {
            " [--log FILE]\n"
            "                    [--strategy rule|best] [--variant V] [--style NAME]\n"
            "                    [--deck NAME|FILE] [--font FILE] [--templates DIR]\n"
+           "                    [--hover] [--deal-ms N] [--layout-jitter N] [--layout-seed S]\n"
            "  --seed N      seed of the practice table and the random choices (default 1)\n"
            "  --hands N     stop after N hands, 1..10000000 (default 100)\n"
            "  --minutes M   stop after M minutes of virtual time, 1..10000000\n"
@@ -21,6 +23,8 @@ std::string SimUsage() {
            "  --variant V   every screen in its look V, 0..2, as a real game shows each screen\n"
            "                one way (default: a look drawn on every screen change)\n"
            "  --log FILE    write the practice table's event log to FILE\n"
+           "  --hover       the table draws the button under the pointer lighter, with a glow\n"
+           "  --deal-ms N   the table turns the new cards one at a time, N ms apart, 0..2000\n"
            "  --templates DIR  read the templates (<id>.bmp), glyphs.txt and colours.txt from\n"
            "                DIR as Velloway reads its user template folder (a calibrated set)\n"
            "  --version     print the version\n" +
@@ -46,10 +50,14 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
             options.version = true;
             continue;
         }
+        if (name == "--hover" && !value) {
+            options.hover = true;
+            continue;
+        }
         const bool known = name == "--seed" || name == "--hands" || name == "--minutes" ||
                            name == "--speed" || name == "--bet" || name == "--log" ||
                            name == "--templates" || name == "--variant" || name == "--strategy" ||
-                           table::IsStyleOption(name);
+                           name == "--deal-ms" || table::IsStyleOption(name);
         if (!known) {
             error = "unknown option '" + args[i] + "'";
             return std::nullopt;
@@ -100,6 +108,11 @@ std::optional<SimOptions> ParseSimOptions(const std::vector<std::string>& args,
                 return std::nullopt;
             }
             options.bet = static_cast<int32_t>(number);
+        } else if (name == "--deal-ms") {
+            if (!numeric(0, table::kMaxDealMs)) {
+                return std::nullopt;
+            }
+            options.dealMs = static_cast<int32_t>(number);
         } else if (name == "--variant") {
             if (!numeric(0, 2)) {
                 return std::nullopt;

@@ -23,6 +23,10 @@ struct SimOptions {
     int32_t strategy = 0;
     // Which of its looks every screen shows (0 to 2); -1 draws one on every screen change.
     int32_t variant = -1;
+    // The table lights the button under the pointer (--hover) and turns the new cards one at a
+    // time, this many ms apart (--deal-ms; 0 at once).
+    bool hover = false;
+    int32_t dealMs = 0;
     std::string logFile;
     // The table's look (--style, --deck, --font), loaded once the command line is read.
     table::StyleRequest styleRequest;

@@ -24,6 +24,8 @@ table::TableOptions TableOptionsFor(const SimOptions& options) {
     t.seed = options.seed;
     t.style = options.style;
     t.variant = options.variant;
+    t.hover = options.hover;
+    t.dealMs = options.dealMs;
     return t;
 }
 
