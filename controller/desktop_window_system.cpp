@@ -15,12 +15,12 @@ Point DesktopWindowSystem::CursorPos() {
 }
 
 void DesktopWindowSystem::MoveCursor(Point screen) {
-    const platform::Size size = desktop_.PrimaryScreenSize();
-    if (size.width <= 0 || size.height <= 0) {
+    const Rect all = desktop_.VirtualScreen();
+    if (all.right <= all.left || all.bottom <= all.top) {
         return;
     }
-    desktop::MoveMouseAbsolute(desktop_, std::clamp(screen.x, 0, size.width - 1),
-                               std::clamp(screen.y, 0, size.height - 1));
+    desktop::MoveMouseAbsolute(desktop_, std::clamp(screen.x, all.left, all.right - 1),
+                               std::clamp(screen.y, all.top, all.bottom - 1));
 }
 
 bool DesktopWindowSystem::IsPrimaryButtonDown() {

@@ -32,9 +32,9 @@ bool Overlaps(const Rect& a, const Rect& b) {
 
 // The share of the window's part on the screen that the windows in front of it cover.
 void MeasureCover(const std::vector<Rect>& inFront, const std::vector<std::string>& titles,
-                  platform::Size screen, WindowVerdict* v) {
-    const Rect r{std::max(v->rect.left, 0), std::max(v->rect.top, 0),
-                 std::min(v->rect.right, screen.width), std::min(v->rect.bottom, screen.height)};
+                  const Rect& screen, WindowVerdict* v) {
+    const Rect r{std::max(v->rect.left, screen.left), std::max(v->rect.top, screen.top),
+                 std::min(v->rect.right, screen.right), std::min(v->rect.bottom, screen.bottom)};
     for (size_t i = 0; i < inFront.size(); ++i) {
         if (Overlaps(inFront[i], r))
             v->coveredBy.push_back(titles[i]);
@@ -56,7 +56,7 @@ std::vector<WindowVerdict> LookAtWindows(platform::Desktop& desktop,
     std::vector<WindowVerdict> out;
     std::vector<Rect> inFront;
     std::vector<std::string> frontTitles;
-    const platform::Size screen = desktop.PrimaryScreenSize();
+    const Rect screen = desktop.VirtualScreen();
     for (WindowId w : desktop.TopLevelWindows()) {
         WindowVerdict v;
         v.id = w;
@@ -288,6 +288,14 @@ void Conclude(Diagnosis& d, bool askedForGameArea) {
         set(Guess::WaylandBrowser, WaylandFinding(d), WaylandAdvice(d));
         return;
     }
+    if (d.captureFailed) {
+        set(Guess::CaptureFailed,
+            "The screen could not be captured: the system gave no pixels of " + watchedName +
+                ", so nothing can be read or clicked.",
+            "Unlock the screen and close any system prompt in front of it; if it keeps "
+            "failing, restart Velloway.");
+        return;
+    }
     const WindowVerdict* minimisedBrowser = nullptr;
     const WindowVerdict* browserBehind = nullptr;
     for (const WindowVerdict& v : d.windows) {
@@ -436,8 +444,10 @@ Diagnosis Diagnose(platform::Desktop& desktop, platform::Clock& clock, TemplateS
 
     Rect r;
     if (d.watched != kNoWindow && desktop.WindowRect(d.watched, &r)) {
-        const Bitmap window = desktop.CaptureScreen({r.left, r.top, r.right, r.bottom});
-        ScoreAnchors(window, ScalesToTry(d.screenScale), templates, options, &d);
+        Bitmap window;
+        d.captureFailed = !desktop.CaptureScreenInto({r.left, r.top, r.right, r.bottom}, &window);
+        if (!d.captureFailed)
+            ScoreAnchors(window, ScalesToTry(d.screenScale), templates, options, &d);
     }
     Conclude(d, static_cast<bool>(options.showsGameArea));
     return d;

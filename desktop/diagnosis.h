@@ -95,6 +95,7 @@ enum class Guess {
     UnknownArtwork,
     BrowserWithoutGame,
     WaylandBrowser,  // a browser runs as a Wayland client, unseen by the X display
+    CaptureFailed,  // the system gave no pixels of the watched window
 };
 
 struct Diagnosis {
@@ -106,6 +107,8 @@ struct Diagnosis {
     GameCut cut;
     double screenScale = 1.0;  // the display scale believed
     int32_t pageZoomPercent = 100;
+    // Capturing the watched window failed: the system gave no pixels (a locked screen, say).
+    bool captureFailed = false;
     std::vector<AnchorTry> anchors;  // for the watched window, by scale then anchor order
     // The scales at which a game area of the known size shows in the watched window, whatever
     // its artwork (only when DiagnosisOptions::showsGameArea is given).

@@ -37,8 +37,12 @@ GameCut CutOfLocatedGame(platform::Desktop& desktop, WindowId window, engine::Sc
     if (screen == engine::ScreenType::None || window == kNoWindow ||
         !desktop.WindowRect(window, &windowRect))
         return {};
-    return CutOfGameArea(GameAreaAround(screen, origin), scale, windowRect,
-                         desktop.PrimaryScreenSize());
+    // What is visible is judged on the whole screen, every monitor, moved to start at (0, 0).
+    const Rect all = desktop.VirtualScreen();
+    const Rect shifted{windowRect.left - all.left, windowRect.top - all.top,
+                       windowRect.right - all.left, windowRect.bottom - all.top};
+    return CutOfGameArea(GameAreaAround(screen, origin), scale, shifted,
+                         platform::Size{all.right - all.left, all.bottom - all.top});
 }
 
 }  // namespace vw::desktop

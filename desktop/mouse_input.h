@@ -35,7 +35,7 @@ bool ClickInRect(platform::Desktop& desktop, platform::Clock& clock, RandomSourc
                  WindowId window, const GameScale& scale, const Rect& rect,
                  const ClickOptions& options);
 
-// Moves the pointer to a screen pixel with one absolute move record.
+// Moves the pointer to a screen pixel, on any monitor, with one absolute move record.
 void MoveMouseAbsolute(platform::Desktop& desktop, int32_t x, int32_t y);
 
 // Whether the user holds the primary button (the right one when the buttons are swapped).

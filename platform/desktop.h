@@ -59,12 +59,13 @@ class Desktop {
 
     // --- capture -------------------------------------------------------------------------
     // The screen pixels inside an inclusive rectangle given in screen coordinates, at the
-    // rectangle's full size; parts outside the screen are black. The frame is the caller's and
-    // is reused: its storage is kept whenever it is large enough, so capturing the same or a
-    // smaller region again allocates nothing. False (and an empty frame) for an empty
-    // rectangle.
+    // rectangle's full size; parts outside the screen (VirtualScreen) are black. The frame is
+    // the caller's and is reused: its storage is kept whenever it is large enough, so capturing
+    // the same or a smaller region again allocates nothing. False, and an empty frame, for an
+    // empty rectangle and whenever the system does not give the pixels (a locked screen, a
+    // refused request): a capture that failed is never handed out as a picture.
     virtual bool CaptureScreenInto(const Rect& region, Bitmap* frame) = 0;
-    // The same capture as a new bitmap, for callers that capture once.
+    // The same capture as a new bitmap, for callers that capture once; empty when it failed.
     Bitmap CaptureScreen(const Rect& region) {
         Bitmap frame;
         CaptureScreenInto(region, &frame);
@@ -80,6 +81,11 @@ class Desktop {
     // Whether the user swapped the primary and secondary mouse buttons.
     virtual bool ButtonsSwapped() = 0;
     virtual Size PrimaryScreenSize() = 0;
+    // The whole screen the user sees, every monitor: the rectangle that bounds them, in screen
+    // coordinates, right and bottom one past the last pixel. It starts at (0, 0) on X11; on
+    // Windows a monitor left of or above the primary one has negative coordinates. Absolute
+    // mouse moves are in units of this rectangle.
+    virtual Rect VirtualScreen() = 0;
     virtual Dpi DotsPerInch() = 0;
     // A modal message box with one OK button.
     virtual void MessageBox(const std::string& text, const std::string& caption) = 0;

@@ -16,8 +16,9 @@ enum VirtualKey : uint16_t {
     kVkOemMinus = 0xBD,
 };
 
-// One mouse record. A move is absolute: dx and dy are in 0..65535 units of the primary screen
-// (0 is the first pixel, 65535 the last). Button records carry no coordinates.
+// One mouse record. A move is absolute: dx and dy are in 0..65535 units of the whole screen,
+// every monitor (Desktop::VirtualScreen; 0 is its first pixel, 65535 its last). Button records
+// carry no coordinates.
 struct MouseInput {
     enum class Kind : uint8_t { Move, LeftDown, LeftUp, RightDown, RightUp, MiddleDown, MiddleUp };
     Kind kind = Kind::Move;

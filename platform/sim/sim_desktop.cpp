@@ -234,8 +234,9 @@ bool SimDesktop::IsShown(WindowId w) {
 // --- the user's hands ---------------------------------------------------------------------
 
 void SimDesktop::SetCursor(Point screen) {
-    cursor_.x = std::clamp(screen.x, 0, std::max(screen_.width - 1, 0));
-    cursor_.y = std::clamp(screen.y, 0, std::max(screen_.height - 1, 0));
+    const Rect all = VirtualScreen();
+    cursor_.x = std::clamp(screen.x, all.left, std::max(all.right - 1, all.left));
+    cursor_.y = std::clamp(screen.y, all.top, std::max(all.bottom - 1, all.top));
 }
 
 void SimDesktop::SetKeyState(uint16_t virtualKey, bool down) {
@@ -282,7 +283,7 @@ std::string SimDesktop::ClassName(WindowId w) {
 
 bool SimDesktop::WindowRect(WindowId w, Rect* out) {
     if (w == kRootWindow) {
-        *out = Rect{0, 0, screen_.width, screen_.height};
+        *out = VirtualScreen();
         return true;
     }
     const Node* node = Find(w);
@@ -322,7 +323,7 @@ WindowId SimDesktop::HitTest(Point screen) {
 }
 
 WindowId SimDesktop::WindowAtPoint(Point screen) {
-    if (!Contains(Rect{0, 0, screen_.width, screen_.height}, screen))
+    if (!Contains(VirtualScreen(), screen))
         return kNoWindow;
     const WindowId hit = HitTest(screen);
     return hit == kNoWindow ? kRootWindow : hit;
@@ -387,8 +388,13 @@ bool SimDesktop::CaptureScreenInto(const Rect& region, Bitmap* frame) {
     frame->Reshape(region.InclusiveWidth(), region.InclusiveHeight());
     if (frame->Empty())
         return false;
+    if (captureFails_) {
+        frame->Reshape(0, 0);
+        return false;
+    }
     Bitmap& out = *frame;
-    const Rect onScreen = Intersect(region, Rect{0, 0, screen_.width - 1, screen_.height - 1});
+    const Rect all = VirtualScreen();
+    const Rect onScreen = Intersect(region, Rect{all.left, all.top, all.right - 1, all.bottom - 1});
     // A reused frame holds the last capture: what lies off the screen is blackened first.
     if (onScreen != region)
         out.Fill(0);
@@ -443,8 +449,8 @@ void SimDesktop::SendMouse(const MouseInput& input) {
     entry.kind = LogEntry::Kind::Mouse;
     entry.mouse = input;
     if (input.kind == MouseInput::Kind::Move) {
-        SetCursor(Point{AbsoluteToPixel(input.dx, screen_.width),
-                        AbsoluteToPixel(input.dy, screen_.height)});
+        SetCursor(Point{origin_.x + AbsoluteToPixel(input.dx, screen_.width),
+                        origin_.y + AbsoluteToPixel(input.dy, screen_.height)});
         Append(std::move(entry));
         return;
     }

@@ -87,6 +87,15 @@ class SimDesktop : public Desktop, private TimeListener {
     void SetActivationRefused(bool refused) { activationRefused_ = refused; }
     // The colour of the desktop where no window is.
     void SetBackground(Colour colour) { background_ = colour; }
+    // Where the screen's top-left pixel lies: negative, as on a Windows desktop with a monitor
+    // left of or above the primary one. The screen then spans origin to origin + size, and
+    // absolute moves span it too. (0, 0) by default.
+    void SetScreenOrigin(Point origin) {
+        origin_ = origin;
+        SetCursor(cursor_);
+    }
+    // When set, every capture fails, as it does on a locked screen.
+    void SetCaptureFails(bool fails) { captureFails_ = fails; }
 
     // --- the user's hands -----------------------------------------------------------------
     // Moves the cursor as the user would (not logged); clamped to the screen.
@@ -130,6 +139,9 @@ class SimDesktop : public Desktop, private TimeListener {
     bool IsKeyDown(uint16_t virtualKey) override;
     bool ButtonsSwapped() override { return buttonsSwapped_; }
     Size PrimaryScreenSize() override { return screen_; }
+    Rect VirtualScreen() override {
+        return Rect{origin_.x, origin_.y, origin_.x + screen_.width, origin_.y + screen_.height};
+    }
     Dpi DotsPerInch() override { return dpi_; }
     void MessageBox(const std::string& text, const std::string& caption) override;
 
@@ -158,6 +170,8 @@ class SimDesktop : public Desktop, private TimeListener {
     void Append(LogEntry entry);
 
     Size screen_;
+    Point origin_{0, 0};
+    bool captureFails_ = false;
     VirtualClock* clock_;
     std::unordered_map<WindowId, Node> windows_;
     std::vector<WindowId> topLevels_;  // front to back

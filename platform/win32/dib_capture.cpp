@@ -55,15 +55,15 @@ bool DibCapture::Ensure(int32_t width, int32_t height) {
     return true;
 }
 
-bool DibCapture::CopyInto(int32_t x, int32_t y, int32_t width, int32_t height, Bitmap& out,
-                          int32_t toX, int32_t toY) {
+bool DibCapture::CopyInto(HWND source, int32_t x, int32_t y, int32_t width, int32_t height,
+                          Bitmap& out, int32_t toX, int32_t toY) {
     if (width <= 0 || height <= 0 || !Ensure(width, height))
         return false;
-    HDC screen = GetDC(nullptr);
-    if (screen == nullptr)
+    HDC from = source != nullptr ? GetWindowDC(source) : GetDC(nullptr);
+    if (from == nullptr)
         return false;
-    const bool copied = BitBlt(memory_, 0, 0, width, height, screen, x, y, SRCCOPY) != 0;
-    ReleaseDC(nullptr, screen);
+    const bool copied = BitBlt(memory_, 0, 0, width, height, from, x, y, SRCCOPY) != 0;
+    ReleaseDC(source, from);
     if (!copied)
         return false;
     GdiFlush();  // the section's bits are read directly below

@@ -16,11 +16,12 @@ class DibCapture {
     DibCapture(const DibCapture&) = delete;
     DibCapture& operator=(const DibCapture&) = delete;
 
-    // Copies the screen rectangle of width x height pixels at (x, y), screen coordinates,
-    // into `out` with its top-left corner at (toX, toY); the rectangle must fit in `out`.
-    // False, with `out` untouched, when GDI cannot give the pixels.
-    bool CopyInto(int32_t x, int32_t y, int32_t width, int32_t height, Bitmap& out, int32_t toX,
-                  int32_t toY);
+    // Copies the rectangle of width x height pixels at (x, y) of the screen (source null) or
+    // of the window's device context into `out` with its top-left corner at (toX, toY); the
+    // rectangle must fit in `out`. False, with `out` untouched, when GDI cannot give the
+    // pixels.
+    bool CopyInto(HWND source, int32_t x, int32_t y, int32_t width, int32_t height, Bitmap& out,
+                  int32_t toX, int32_t toY);
 
   private:
     bool Ensure(int32_t width, int32_t height);

@@ -141,6 +141,7 @@ void SettleMove(POINT p) {
 
 struct Win32Desktop::State {
     DibCapture capture;
+    HWND captureSource = nullptr;  // the screen when null
     MessageBoxHandler messageBox;
     bool moved = false;  // a move was sent; `target` is its pixel
     POINT target{0, 0};
@@ -240,9 +241,8 @@ WindowId Win32Desktop::RootWindow() {
 }
 
 WindowId Win32Desktop::WindowAtPoint(Point p) {
-    const int left = GetSystemMetrics(SM_XVIRTUALSCREEN), top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    if (p.x < left || p.y < top || p.x >= left + GetSystemMetrics(SM_CXVIRTUALSCREEN) ||
-        p.y >= top + GetSystemMetrics(SM_CYVIRTUALSCREEN))
+    const Rect screen = VirtualScreen();
+    if (p.x < screen.left || p.y < screen.top || p.x >= screen.right || p.y >= screen.bottom)
         return kNoWindow;
     const HWND at = WindowFromPoint(POINT{p.x, p.y});
     return at == nullptr ? RootWindow() : ToWindowId(at);
@@ -289,37 +289,47 @@ bool Win32Desktop::CaptureScreenInto(const Rect& region, Bitmap* frame) {
         return false;
     Bitmap& out = *frame;
     // Only the part on the virtual screen can be read; the rest is black.
-    const int32_t left = GetSystemMetrics(SM_XVIRTUALSCREEN);
-    const int32_t top = GetSystemMetrics(SM_YVIRTUALSCREEN);
-    const int32_t x0 = std::max(region.left, left), y0 = std::max(region.top, top);
-    const int32_t x1 = std::min(region.right, left + GetSystemMetrics(SM_CXVIRTUALSCREEN) - 1);
-    const int32_t y1 = std::min(region.bottom, top + GetSystemMetrics(SM_CYVIRTUALSCREEN) - 1);
+    const Rect screen = VirtualScreen();
+    const int32_t x0 = std::max(region.left, screen.left), y0 = std::max(region.top, screen.top);
+    const int32_t x1 = std::min(region.right, screen.right - 1);
+    const int32_t y1 = std::min(region.bottom, screen.bottom - 1);
     // A reused frame holds the last capture, so anything not read below is blackened first.
     if (x0 != region.left || y0 != region.top || x1 != region.right || y1 != region.bottom)
         out.Fill(0);
     if (x1 < x0 || y1 < y0)
         return true;
-    if (!s_->capture.CopyInto(x0, y0, x1 - x0 + 1, y1 - y0 + 1, out, x0 - region.left,
-                              y0 - region.top))
-        out.Fill(0);
+    // BitBlt or the section failing (a locked workstation, a secure desktop in front) leaves
+    // no picture: the frame is emptied rather than handed out black.
+    if (!s_->capture.CopyInto(s_->captureSource, x0, y0, x1 - x0 + 1, y1 - y0 + 1, out,
+                              x0 - region.left, y0 - region.top)) {
+        out.Reshape(0, 0);
+        return false;
+    }
     return true;
+}
+
+void Win32Desktop::CaptureFromWindow(WindowId w) {
+    s_->captureSource = ToHwnd(w);
 }
 
 // --- input -----------------------------------------------------------------------------------
 
 void Win32Desktop::SendMouse(const MouseInput& input) {
-    const int32_t width = GetSystemMetrics(SM_CXSCREEN), height = GetSystemMetrics(SM_CYSCREEN);
+    // Absolute moves span the virtual screen, every monitor, as capture does.
+    const Rect screen = VirtualScreen();
+    const int32_t width = screen.right - screen.left, height = screen.bottom - screen.top;
     const auto moveTo = [&](POINT p) {
         INPUT move{};
         move.type = INPUT_MOUSE;
-        move.mi.dx = SystemAbsolute(p.x, width);
-        move.mi.dy = SystemAbsolute(p.y, height);
-        move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        move.mi.dx = SystemAbsolute(p.x - screen.left, width);
+        move.mi.dy = SystemAbsolute(p.y - screen.top, height);
+        move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE | MOUSEEVENTF_VIRTUALDESK;
         return move;
     };
     if (input.kind == MouseInput::Kind::Move) {
-        const POINT p{std::clamp(AbsoluteToPixel(input.dx, width), 0, std::max(width - 1, 0)),
-                      std::clamp(AbsoluteToPixel(input.dy, height), 0, std::max(height - 1, 0))};
+        const POINT p{
+            screen.left + std::clamp(AbsoluteToPixel(input.dx, width), 0, std::max(width - 1, 0)),
+            screen.top + std::clamp(AbsoluteToPixel(input.dy, height), 0, std::max(height - 1, 0))};
         s_->moved = true;
         s_->target = p;
         INPUT move = moveTo(p);
@@ -395,6 +405,13 @@ bool Win32Desktop::ButtonsSwapped() {
 
 Size Win32Desktop::PrimaryScreenSize() {
     return Size{GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+}
+
+Rect Win32Desktop::VirtualScreen() {
+    const int32_t left = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const int32_t top = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    return Rect{left, top, left + GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                top + GetSystemMetrics(SM_CYVIRTUALSCREEN)};
 }
 
 Dpi Win32Desktop::DotsPerInch() {

@@ -29,6 +29,10 @@ class Win32Desktop : public Desktop {
 
     // Who shows message boxes; without a handler MessageBoxW does.
     void SetMessageBoxHandler(MessageBoxHandler handler);
+    // Captures read this window's device context, at the same coordinates, instead of the
+    // screen's (kNoWindow: the screen again). For tests that need the system to refuse a
+    // capture: a window that has gone gives no device context.
+    void CaptureFromWindow(WindowId w);
 
     std::vector<WindowId> TopLevelWindows() override;
     bool IsWindow(WindowId w) override;
@@ -46,17 +50,21 @@ class Win32Desktop : public Desktop {
     // under Wine), restoring a minimised window first; waits, bounded, until it is in front.
     bool BringToFront(WindowId w) override;
     WindowId FindTopLevel(const std::string& className, const std::string& title) override;
-    // Parts outside the virtual screen (every monitor) are black.
+    // Parts outside the virtual screen (every monitor) are black. False, with an empty frame,
+    // when GDI gives no pixels.
     bool CaptureScreenInto(const Rect& region, Bitmap* frame) override;
-    // A move goes to the very pixel AbsoluteToPixel names; a button record is sent together
-    // with a move to the point of the last move, in one SendInput call, so that a late move
-    // can never let a press land elsewhere.
+    // A move goes to the very pixel AbsoluteToPixel names on the virtual screen
+    // (MOUSEEVENTF_VIRTUALDESK); a button record is sent together with a move to the point of
+    // the last move, in one SendInput call, so that a late move can never let a press land
+    // elsewhere.
     void SendMouse(const MouseInput& input) override;
     void SendKey(const KeyInput& input) override;
     Point CursorPos() override;
     bool IsKeyDown(uint16_t virtualKey) override;
     bool ButtonsSwapped() override;
     Size PrimaryScreenSize() override;
+    // SM_XVIRTUALSCREEN, SM_YVIRTUALSCREEN, SM_CXVIRTUALSCREEN and SM_CYVIRTUALSCREEN.
+    Rect VirtualScreen() override;
     Dpi DotsPerInch() override;
     void MessageBox(const std::string& text, const std::string& caption) override;
 

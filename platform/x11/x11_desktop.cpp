@@ -47,6 +47,7 @@ struct X11Desktop::State {
     std::unique_ptr<ShmCapture> shm;
     bool forceGetImage = false;
     bool lastCaptureShared = false;
+    Window captureSource = 0;  // the root window when 0
     MessageBoxHandler messageBox;
 
     Atom clientListStacking = 0, clientList = 0, wmName = 0, utf8String = 0, frameExtents = 0,
@@ -485,25 +486,32 @@ bool X11Desktop::CaptureScreenInto(const Rect& region, Bitmap* frame) {
         return true;
     const auto width = static_cast<unsigned>(x1 - x0 + 1);
     const auto height = static_cast<unsigned>(y1 - y0 + 1);
+    const Window source = s_->captureSource != 0 ? s_->captureSource : s_->root;
 
     if (!s_->forceGetImage) {
         // Converted from the shared segment straight into the frame.
-        if (const XImage* image = s_->shm->Grab(s_->root, x0, y0, width, height)) {
+        if (const XImage* image = s_->shm->Grab(source, x0, y0, width, height)) {
             CopyImageInto(*image, out, x0 - region.left, y0 - region.top);
             s_->lastCaptureShared = true;
             return true;
         }
     }
+    // Without shared memory, or when the server refused the shared read: XGetImage. When that
+    // fails too the screen cannot be read, and the frame is emptied rather than left black.
     ErrorTrap trap(s_->display);
-    XImage* image = XGetImage(s_->display, s_->root, x0, y0, width, height, AllPlanes, ZPixmap);
+    XImage* image = XGetImage(s_->display, source, x0, y0, width, height, AllPlanes, ZPixmap);
     const bool read = image != nullptr && !trap.Failed();
     if (read)
         CopyImageInto(*image, out, x0 - region.left, y0 - region.top);
     else
-        out.Fill(0);
+        out.Reshape(0, 0);
     if (image != nullptr)
         XDestroyImage(image);
-    return true;
+    return read;
+}
+
+void X11Desktop::CaptureFromWindow(WindowId w) {
+    s_->captureSource = IsXid(w) ? s_->Xid(w) : 0;
 }
 
 // --- input -------------------------------------------------------------------------------------
@@ -608,6 +616,12 @@ bool X11Desktop::ButtonsSwapped() {
 Size X11Desktop::PrimaryScreenSize() {
     ErrorTrap trap(s_->display);
     return s_->RootSize();
+}
+
+Rect X11Desktop::VirtualScreen() {
+    // The root window spans every monitor, from (0, 0).
+    const Size size = PrimaryScreenSize();
+    return Rect{0, 0, size.width, size.height};
 }
 
 Dpi X11Desktop::DotsPerInch() {

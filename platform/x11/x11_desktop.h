@@ -32,6 +32,10 @@ class X11Desktop : public Desktop {
     void ForceGetImage(bool force);
     // Whether the last capture went through shared memory.
     bool LastCaptureUsedSharedMemory() const;
+    // Captures read this window, at the same coordinates, instead of the root window
+    // (kNoWindow: the root window again). For tests that need the server to refuse a capture:
+    // a window that has gone cannot be read.
+    void CaptureFromWindow(WindowId w);
     // Who shows message boxes; without a handler the message goes to standard error.
     void SetMessageBoxHandler(MessageBoxHandler handler);
 
@@ -49,13 +53,17 @@ class X11Desktop : public Desktop {
     WindowId ForegroundWindow() override;
     bool BringToFront(WindowId w) override;
     WindowId FindTopLevel(const std::string& className, const std::string& title) override;
+    // False, with an empty frame, when the server refuses both the shared-memory read and
+    // XGetImage.
     bool CaptureScreenInto(const Rect& region, Bitmap* frame) override;
     void SendMouse(const MouseInput& input) override;
     void SendKey(const KeyInput& input) override;
     Point CursorPos() override;
     bool IsKeyDown(uint16_t virtualKey) override;
     bool ButtonsSwapped() override;
+    // The root window's size: it spans every monitor.
     Size PrimaryScreenSize() override;
+    Rect VirtualScreen() override;
     // Xft.dpi when the desktop publishes it, else the screen's size (screen_dpi.h).
     Dpi DotsPerInch() override;
     void MessageBox(const std::string& text, const std::string& caption) override;

@@ -150,6 +150,19 @@ const GuessCase kCases[] = {
          d.Browser({}, {40, 30, 1140, 767});
      },
      Guess::PartlyVisible, "its bottom 59 pixels"},
+    // A second monitor left of the primary one, as Windows places it: negative coordinates.
+    {"found on a monitor left of the primary one",
+     [](Desk& d) {
+         d.desktop.SetScreenOrigin({-1280, 0});
+         d.Browser({}, {-1240, 30, -140, 930});
+     },
+     Guess::Found, "The game is found"},
+    {"the screen cannot be captured",
+     [](Desk& d) {
+         d.Browser();
+         d.desktop.SetCaptureFails(true);
+     },
+     Guess::CaptureFailed, "The screen could not be captured"},
     {"off the bottom of the screen",
      [](Desk& d) {
          d.Browser({}, {40, 300, 1140, 1200});

@@ -136,6 +136,24 @@ TEST_F(MouseInputTest, MovesInAbsoluteUnitsOfThePrimaryScreen) {
     EXPECT_EQ(world.desktop.CursorPos(), (Point{640, 512}));
 }
 
+// A game on a monitor left of the primary one, as Windows places it: the click reaches it at
+// its negative screen coordinates, and the pointer comes back where it was.
+TEST_F(MouseInputTest, ClicksAWindowAtNegativeCoordinatesOnTheWholeScreen) {
+    world.desktop.SetScreenOrigin({-1280, 0});
+    world.desktop.SetCursor({-1, 6});
+    world.desktop.MoveWindow(window, {-1100, 100});
+    world.desktop.ClearLog();
+    ASSERT_TRUE(ClickInRect(world.desktop, world.clock, random, window, {10, 20, 11, 21}, {}));
+    const auto log = Mouse();
+    ASSERT_EQ(log.size(), 4u);
+    EXPECT_EQ(log[1].cursor, (Point{-1090, 120}));
+    EXPECT_EQ(log[1].target, window);
+    EXPECT_EQ(log[3].cursor, (Point{-1, 6}));
+    MoveMouseAbsolute(world.desktop, -1280, 1023);
+    EXPECT_EQ(Mouse().back().mouse.dx, 0);
+    EXPECT_EQ(Mouse().back().mouse.dy, 65535);
+}
+
 TEST(RandomBelow, MirrorsTheSecondAnswerWithinOneSecond) {
     testing::SimWorld world;
     RandomSource random;

@@ -38,9 +38,9 @@ class SimDesktopTest : public ::testing::Test {
     }
 
     void MoveTo(Point p) {
-        const Size s = desktop.PrimaryScreenSize();
-        desktop.SendMouse(
-            MouseInput{Kind::Move, PixelToAbsolute(p.x, s.width), PixelToAbsolute(p.y, s.height)});
+        const Rect s = desktop.VirtualScreen();
+        desktop.SendMouse(MouseInput{Kind::Move, PixelToAbsolute(p.x - s.left, s.right - s.left),
+                                     PixelToAbsolute(p.y - s.top, s.bottom - s.top)});
     }
     void Click(Point p, Kind down = Kind::LeftDown, Kind up = Kind::LeftUp) {
         MoveTo(p);
@@ -177,6 +177,56 @@ TEST_F(SimDesktopTest, CaptureIntoReusesTheFrameAndBlackensWhatLeavesTheScreen) 
     }
     EXPECT_FALSE(desktop.CaptureScreenInto(Rect{5, 5, 4, 4}, &frame));
     EXPECT_TRUE(frame.Empty());
+}
+
+TEST_F(SimDesktopTest, AFailedCaptureGivesNoPictureRatherThanABlackOne) {
+    Add("all", Rect{0, 0, 640, 480}, nullptr, kGreen);
+    Bitmap frame;
+    ASSERT_TRUE(desktop.CaptureScreenInto(Rect{0, 0, 99, 99}, &frame));
+
+    desktop.SetCaptureFails(true);
+    // Whatever the frame held before, and wherever the region lies.
+    for (const Rect& r : {Rect{0, 0, 99, 99}, Rect{-50, -50, 49, 49}, Rect{-300, 0, -201, 99}}) {
+        EXPECT_FALSE(desktop.CaptureScreenInto(r, &frame)) << r.left << "," << r.top;
+        EXPECT_TRUE(frame.Empty()) << r.left << "," << r.top;
+    }
+    EXPECT_TRUE(desktop.CaptureScreen(Rect{0, 0, 9, 9}).Empty());
+
+    desktop.SetCaptureFails(false);
+    ASSERT_TRUE(desktop.CaptureScreenInto(Rect{0, 0, 9, 9}, &frame));
+    EXPECT_EQ(frame, Bitmap(10, 10, kGreen));
+}
+
+// A second monitor left of the primary one: the screen runs from x = -640 to -1 as well.
+TEST_F(SimDesktopTest, AScreenWithANegativeOriginIsCapturedHitAndClickedThroughout) {
+    desktop.SetScreenOrigin(Point{-640, -100});
+    EXPECT_EQ(desktop.VirtualScreen(), (Rect{-640, -100, 0, 380}));
+    Rect root;
+    ASSERT_TRUE(desktop.WindowRect(desktop.RootWindow(), &root));
+    EXPECT_EQ(root, desktop.VirtualScreen());
+
+    std::shared_ptr<RecordingSource> content;
+    const WindowId w = Add("left", Rect{-600, -90, -400, 110}, &content, kRed);
+    EXPECT_EQ(PixelAt(-600, -90), kRed);
+    EXPECT_EQ(PixelAt(-401, 109), kRed);
+    EXPECT_EQ(PixelAt(-399, 109), kBackground);
+    EXPECT_EQ(PixelAt(-641, 0), 0u);  // off the screen
+    EXPECT_EQ(PixelAt(0, 0), 0u);
+    EXPECT_EQ(desktop.WindowAtPoint(Point{-500, 0}), w);
+    EXPECT_EQ(desktop.WindowAtPoint(Point{-641, 0}), kNoWindow);
+    EXPECT_EQ(desktop.WindowAtPoint(Point{0, 0}), kNoWindow);
+
+    // Absolute units span the whole screen: the first and last units are its corners.
+    desktop.SendMouse(MouseInput{Kind::Move, 0, 0});
+    EXPECT_EQ(desktop.CursorPos(), (Point{-640, -100}));
+    desktop.SendMouse(MouseInput{Kind::Move, 65535, 65535});
+    EXPECT_EQ(desktop.CursorPos(), (Point{-1, 379}));
+    Click(Point{-450, 60});
+    EXPECT_EQ(desktop.CursorPos(), (Point{-450, 60}));
+    EXPECT_EQ(content->clicks, (std::vector<RecordingSource::Click>{{Kind::LeftDown, {150, 150}},
+                                                                    {Kind::LeftUp, {150, 150}}}));
+    desktop.SetCursor(Point{-5000, 5000});
+    EXPECT_EQ(desktop.CursorPos(), (Point{-640, 379}));
 }
 
 TEST_F(SimDesktopTest, ButtonRecordsReachTheWindowUnderTheCursorAtItsOwnPoint) {

@@ -166,6 +166,35 @@ TEST_F(X11DesktopTest, CapturesKnownPixelsThroughSharedMemoryAndGetImageAlike) {
     EXPECT_EQ(desktop->CaptureScreen(Rect{2000, 0, 2009, 9}), Bitmap(10, 10, 0));
 }
 
+// A capture the server refuses, here of a window that has gone, is reported as failed with
+// no picture, through shared memory and XGetImage alike; it is never a black picture.
+TEST_F(X11DesktopTest, ACaptureTheServerRefusesIsAFailureNotABlackPicture) {
+    TestWindowProcess::Ready a;
+    auto pa = Start("Velloway vanishing", "VwTestA", "200x100+40+40", kQuadrants, &a);
+    ASSERT_TRUE(desktop->BringToFront(a.id));
+    ASSERT_TRUE(WaitForPixel(Point{a.x, a.y}, kRed));
+    desktop->CaptureFromWindow(a.id);
+    Bitmap frame;
+    ASSERT_TRUE(desktop->CaptureScreenInto(Rect{0, 0, 9, 9}, &frame));
+    EXPECT_EQ(frame, Bitmap(10, 10, kRed));  // the window's own top-left pixels
+
+    pa.reset();
+    ASSERT_TRUE(TestWindowProcess::WaitUntil([&] { return !desktop->IsWindow(a.id); }));
+    for (const bool getImage : {false, true}) {
+        SCOPED_TRACE(getImage ? "XGetImage" : "shared memory");
+        desktop->ForceGetImage(getImage);
+        EXPECT_FALSE(desktop->CaptureScreenInto(Rect{0, 0, 0, 0}, &frame));
+        EXPECT_TRUE(frame.Empty());
+        EXPECT_TRUE(desktop->CaptureScreen(Rect{0, 0, 99, 99}).Empty());
+    }
+    desktop->ForceGetImage(false);
+
+    // The root window reads again.
+    desktop->CaptureFromWindow(kNoWindow);
+    EXPECT_TRUE(desktop->CaptureScreenInto(Rect{0, 0, 9, 9}, &frame));
+    EXPECT_EQ(frame.Width(), 10);
+}
+
 // A frame captured into again keeps its storage and holds what a fresh capture of the region
 // holds, black off the screen, though it held the whole screen before.
 TEST_F(X11DesktopTest, CaptureIntoReusesTheFrameAndMatchesAFreshCapture) {

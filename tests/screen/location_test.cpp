@@ -3,6 +3,8 @@
 // holds the mouse button.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "screen_fixture.h"
 
 namespace vw::screen {
@@ -162,6 +164,30 @@ TEST_F(LocationTest, StandsBackWhileThePrimaryButtonIsHeld) {
     EXPECT_EQ(screen.originX(), 0);
     world.desktop.SetKeyState(platform::kVkLeftButton, true);
     EXPECT_FALSE(screen.FindGame());
+}
+
+// A capture the system refuses (a locked screen) is no picture at all: the game is not read
+// from it and nothing is clicked, however well it was tracked a step before.
+TEST_F(LocationTest, AFailedCaptureIsNoReadingAndGetsNoClick) {
+    Put(994, {200, 150});
+    Show();
+    ASSERT_EQ(Locate(), 1);
+    ASSERT_TRUE(screen.HasGameArea());
+    model.autoPlayActive = true;
+    world.desktop.SetCaptureFails(true);
+    world.desktop.ClearLog();
+    for (int step = 0; step < 3; ++step) {
+        EXPECT_FALSE(screen.FindGame());
+        EXPECT_EQ(screen.screenType(), ScreenType::None);
+        EXPECT_FALSE(screen.HasGameArea());
+    }
+    EXPECT_EQ(screen.ReadScreen(), std::string(26, '.'));
+    screen.PlayMoves(engine::MoveList{1});
+    for (const platform::sim::LogEntry& e : world.desktop.Log())
+        EXPECT_NE(e.kind, platform::sim::LogEntry::Kind::Mouse);
+
+    world.desktop.SetCaptureFails(false);
+    EXPECT_GT(Locate(), 0);
 }
 
 TEST_F(LocationTest, ALockedWindowThatIsMinimisedIsReleasedAndTheGameForgotten) {
