@@ -59,11 +59,11 @@ bool DibCapture::CopyInto(HWND source, int32_t x, int32_t y, int32_t width, int3
                           Bitmap& out, int32_t toX, int32_t toY) {
     if (width <= 0 || height <= 0 || !Ensure(width, height))
         return false;
-    HDC from = source != nullptr ? GetWindowDC(source) : GetDC(nullptr);
-    if (from == nullptr)
+    HDC device = source != nullptr ? GetWindowDC(source) : GetDC(nullptr);
+    if (device == nullptr)
         return false;
-    const bool copied = BitBlt(memory_, 0, 0, width, height, from, x, y, SRCCOPY) != 0;
-    ReleaseDC(source, from);
+    const bool copied = BitBlt(memory_, 0, 0, width, height, device, x, y, SRCCOPY) != 0;
+    ReleaseDC(source, device);
     if (!copied)
         return false;
     GdiFlush();  // the section's bits are read directly below

@@ -51,9 +51,10 @@ class Win32DesktopTest : public ::testing::Test {
     }
 
     void MovePointer(Point p) {
-        const Size s = desktop->PrimaryScreenSize();
-        desktop->SendMouse(MouseInput{MouseInput::Kind::Move, PixelToAbsolute(p.x, s.width),
-                                      PixelToAbsolute(p.y, s.height)});
+        const Rect s = desktop->VirtualScreen();
+        desktop->SendMouse(MouseInput{MouseInput::Kind::Move,
+                                      PixelToAbsolute(p.x - s.left, s.right - s.left),
+                                      PixelToAbsolute(p.y - s.top, s.bottom - s.top)});
     }
 
     std::unique_ptr<Win32Desktop> desktop;
@@ -183,6 +184,35 @@ TEST_F(Win32DesktopTest, CapturesKnownPixelsOfAnotherProcessesWindow) {
     EXPECT_TRUE(empty.Empty());
 }
 
+// A capture GDI refuses, here of a window that has gone, is reported as failed with no
+// picture; it is never a black picture.
+TEST_F(Win32DesktopTest, ACaptureTheSystemRefusesIsAFailureNotABlackPicture) {
+    TestWindowProcess::Ready a;
+    auto pa = Start("Velloway vanishing", "VwTestA", "200x100+40+40", kQuadrants, &a);
+    ASSERT_TRUE(desktop->BringToFront(a.id));
+    ASSERT_TRUE(WaitForPixel(Point{a.x, a.y}, kRed));
+    Rect outer;
+    ASSERT_TRUE(desktop->WindowRect(a.id, &outer));
+    // The window's device context starts at its frame: the client's top-left is further in.
+    const Point client{a.x - outer.left, a.y - outer.top};
+    const Rect corner{client.x, client.y, client.x + 9, client.y + 9};
+    desktop->CaptureFromWindow(a.id);
+    Bitmap frame;
+    ASSERT_TRUE(desktop->CaptureScreenInto(corner, &frame));
+    EXPECT_EQ(frame, Bitmap(10, 10, kRed));
+
+    pa.reset();
+    ASSERT_TRUE(TestWindowProcess::WaitUntil([&] { return !desktop->IsWindow(a.id); }));
+    EXPECT_FALSE(desktop->CaptureScreenInto(corner, &frame));
+    EXPECT_TRUE(frame.Empty());
+    EXPECT_TRUE(desktop->CaptureScreen(Rect{0, 0, 99, 99}).Empty());
+
+    // The screen reads again.
+    desktop->CaptureFromWindow(kNoWindow);
+    EXPECT_TRUE(desktop->CaptureScreenInto(Rect{0, 0, 9, 9}, &frame));
+    EXPECT_EQ(frame.Width(), 10);
+}
+
 // A frame captured into again keeps its storage and holds what a fresh capture of the region
 // holds, black off the screen, though it held the whole screen before.
 TEST_F(Win32DesktopTest, CaptureIntoReusesTheFrameAndMatchesAFreshCapture) {
@@ -299,6 +329,8 @@ TEST_F(Win32DesktopTest, ControlZeroReachesTheForegroundWindow) {
 
 TEST_F(Win32DesktopTest, ScreenFiguresAndSwappedButtons) {
     EXPECT_EQ(desktop->PrimaryScreenSize(), (Size{1280, 1024}));
+    // Wine's virtual desktop is one monitor: the virtual screen is the primary one.
+    EXPECT_EQ(desktop->VirtualScreen(), (Rect{0, 0, 1280, 1024}));
     EXPECT_EQ(desktop->DotsPerInch(), (Dpi{96, 96}));
     Rect root;
     ASSERT_TRUE(desktop->WindowRect(desktop->RootWindow(), &root));

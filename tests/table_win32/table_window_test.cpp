@@ -1,15 +1,27 @@
 // velloway-table.exe under Wine: the window the chooser takes, the page GDI shows against the
 // core's own paint of the same view, a click on the welcome button through the real input
-// path and its event log, and the command line's refusals.
+// path and its event log, the game read and clicked by the reader with the window's frame at
+// negative screen coordinates, and the command line's refusals.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "platform/win32/wide_text.h"
+#include "desktop/game_visibility.h"
+#include "desktop/program_templates.h"
+#include "desktop/random_source.h"
+#include "engine/game_model.h"
+#include "platform/system_clock.h"
+#include "platform/win32/win32_desktop.h"
+#include "screen/game_screen.h"
+#include "settings/settings.h"
 #include "table/event_log_reader.h"
 #include "table/layout.h"
 #include "table/practice_table.h"
+
+// windows.h last: its near and far macros would break the headers above.
+#include "platform/win32/wide_text.h"
+#include "platform/win32/windows_api.h"
 #include "table_process.h"
 
 namespace vw::table::test {
@@ -111,6 +123,70 @@ TEST(TableWindowWin32, ShowsTheCorePageAndPlaysAClickIntoItsLog) {
     DWORD status = 1;
     ASSERT_TRUE(table.WaitForExit(10000, &status));
     EXPECT_EQ(status, 0u) << table.Output();
+    std::error_code ec;
+    std::filesystem::remove(log, ec);
+}
+
+// The window's frame and the page's margin hang off the screen's left and top edges, at
+// negative coordinates, while the whole game shows: the real desktop captures it there, the
+// reader finds it wholly visible, and its click reaches the game through absolute input on the
+// whole screen.
+TEST(TableWindowWin32, AGameAtNegativeCoordinatesIsReadAndClicked) {
+    const std::filesystem::path log = TempPath(L"table-log-negative.jsonl");
+    TableProcess table;
+    std::string error;
+    ASSERT_TRUE(table.Start({"--seed", std::to_string(kSeed), "--log", log.string()}, &error))
+        << error;
+    const HWND window = table.WaitForWindow(20000);
+    ASSERT_NE(window, nullptr) << table.Output();
+
+    PracticeTable probe(TableOptions{}, PageOptions{}, nullptr);
+    const Rect area = desktop::GameAreaAround(engine::ScreenType::Welcome, probe.OriginInWindow());
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    POINT client{0, 0};
+    ClientToScreen(window, &client);
+    // The game area's top-left corner 10 pixels inside the screen's.
+    const int32_t left = 10 - area.left - (client.x - outer.left);
+    const int32_t top = 10 - area.top - (client.y - outer.top);
+    ASSERT_TRUE(
+        SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE));
+
+    std::string opened;
+    auto desk = platform::win32::Win32Desktop::Open(&opened);
+    ASSERT_NE(desk, nullptr) << opened;
+    Rect rect;
+    ASSERT_TRUE(desk->WindowRect(platform::win32::ToWindowId(window), &rect));
+    ASSERT_EQ(rect.left, left);
+    ASSERT_EQ(rect.top, top);
+    ASSERT_LT(rect.left, 0);
+    ASSERT_LT(rect.top, 0);
+    ASSERT_TRUE(desk->BringToFront(platform::win32::ToWindowId(window)));
+
+    platform::SystemClock clock;
+    engine::GameModel model;
+    settings::Settings settings;
+    desktop::ProgramTemplateSource templates{""};
+    desktop::RandomSource random{kSeed};
+    screen::GameScreen reader(*desk, clock, model, settings, templates, random);
+    std::string signature;
+    for (int step = 0; step < 40 && (signature.size() < 2 || signature[1] != 'X'); ++step)
+        signature = reader.ReadScreen();
+    ASSERT_EQ(signature.size(), 26u);
+    ASSERT_EQ(signature[1], 'X') << "the welcome button is not read: " << signature;
+    EXPECT_TRUE(reader.IsGameWhollyVisible());
+    EXPECT_EQ(reader.gameCut(), desktop::GameCut{});
+
+    model.autoPlayActive = true;
+    reader.PlayMoves(engine::MoveList{1});
+    const std::vector<std::string> lines = WaitForLogLines(log, 1);
+    ASSERT_GE(lines.size(), 1u) << "the click did not reach the game";
+    EXPECT_EQ(EventName(lines[0]), "button");
+    EXPECT_EQ(TextField(lines[0], "name"), "start");
+
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    DWORD status = 1;
+    EXPECT_TRUE(table.WaitForExit(10000, &status));
     std::error_code ec;
     std::filesystem::remove(log, ec);
 }
