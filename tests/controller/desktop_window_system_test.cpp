@@ -51,6 +51,13 @@ TEST(DesktopWindowSystem, MoveCursorLandsOnThePixelAndStaysOnScreen) {
     EXPECT_EQ(desktop.CursorPos(), (Point{10, 0}));
     windows.MoveCursor({5000, 5000});
     EXPECT_EQ(desktop.CursorPos(), (Point{1279, 1023}));
+
+    // A monitor left of the primary one: the pointer goes back there too.
+    desktop.SetScreenOrigin({-1280, 0});
+    windows.MoveCursor({-1000, 300});
+    EXPECT_EQ(desktop.CursorPos(), (Point{-1000, 300}));
+    windows.MoveCursor({-5000, 5000});
+    EXPECT_EQ(desktop.CursorPos(), (Point{-1280, 1023}));
 }
 
 TEST(DesktopWindowSystem, AutoPlayButtonIsAskedAtTheCursor) {
