@@ -242,9 +242,16 @@ std::string WaylandFinding(const Diagnosis& d) {
 
 std::string WaylandAdvice(const Diagnosis& d) {
     std::string advice;
+    // Appended piece by piece: MinGW's GCC at -O3 takes the chain of temporaries for an
+    // overlapping copy (-Wrestrict) and stops the Windows build.
     for (const WaylandBrowser& b : d.waylandBrowsers) {
-        advice += (advice.empty() ? "" : " ") + std::string("Close ") + std::string(b.kind->name) +
-                  " and start it under XWayland: " + std::string(b.kind->underXWayland) + ".";
+        if (!advice.empty())
+            advice += ' ';
+        advice += "Close ";
+        advice += b.kind->name;
+        advice += " and start it under XWayland: ";
+        advice += b.kind->underXWayland;
+        advice += '.';
     }
     return advice;
 }
