@@ -27,7 +27,9 @@ class ReadTimingPort : public controller::GamePort {
     void BringGameToFront() override { inner_.BringGameToFront(); }
     std::string ReadScreen() override;
     int32_t ReadCoins() override { return inner_.ReadCoins(); }
-    bool PlayMoves(const engine::MoveList& moves) override { return inner_.PlayMoves(moves); }
+    engine::PlayResult PlayMoves(const engine::MoveList& moves) override {
+        return inner_.PlayMoves(moves);
+    }
     bool IsActivatePending() override { return inner_.IsActivatePending(); }
 
   private:

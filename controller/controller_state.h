@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/geometry.h"
+#include "engine/game_model.h"
 
 namespace vw::controller {
 
@@ -24,6 +25,23 @@ struct PlayCounters {
     // The next processed game end only takes the reference readings.
     bool skipNextCount = true;
 };
+
+// What one reading of the screen put before the decision service: the signature, the hand,
+// the items, the candidate points and the draw button. Two readings in a row that agree show a
+// screen at rest, not one half-way through a change (a button lit up under the pointer, a card
+// being turned).
+struct ScreenReading {
+    std::string signature;
+    std::vector<engine::card> hand;
+    std::vector<engine::mainType> items;
+    std::vector<Point> screen2Points;
+    std::vector<Point> screen4Points;
+    std::vector<Point> screen5Points;
+    std::vector<Point> screen6Points;
+    Point drawButton = kNoPoint;
+};
+bool SameScreenReading(const ScreenReading& a, const ScreenReading& b);
+ScreenReading TakeScreenReading(const std::string& signature, const engine::GameModel& model);
 
 struct ControllerState {
     // No play step waits for the engine.
@@ -47,6 +65,11 @@ struct ControllerState {
     std::string monitorSignature;
     std::string playSignature;
     std::string hintSignature;
+    // The play step's last reading, and whether one was taken since auto-play was switched on.
+    ScreenReading lastPlayReading;
+    bool playReadingTaken = false;
+    // The last click waits for the game's answer; the state text says so.
+    bool waitingForGame = false;
 
     PlayCounters counters;
 };

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/game_model.h"
+#include "engine/play_result.h"
 
 namespace vw::controller {
 
@@ -29,8 +30,8 @@ class GamePort {
     virtual std::string ReadScreen() = 0;
     // The coin balance shown by the game; 0 when it cannot be read.
     virtual int32_t ReadCoins() = 0;
-    // Clicks the moves into the game; always true.
-    virtual bool PlayMoves(const engine::MoveList& moves) = 0;
+    // Clicks the moves into the game: whether anything was clicked, and if not, why.
+    virtual engine::PlayResult PlayMoves(const engine::MoveList& moves) = 0;
     // A newly adopted browser window still waits for its zoom reset.
     virtual bool IsActivatePending() = 0;
 };

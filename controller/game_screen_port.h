@@ -20,7 +20,9 @@ class GameScreenPort : public GamePort {
     void BringGameToFront() override { screen_.BringGameToFront(); }
     std::string ReadScreen() override { return screen_.ReadScreen(); }
     int32_t ReadCoins() override { return screen_.ReadCoins(); }
-    bool PlayMoves(const engine::MoveList& moves) override { return screen_.PlayMoves(moves); }
+    engine::PlayResult PlayMoves(const engine::MoveList& moves) override {
+        return screen_.PlayMoves(moves);
+    }
     bool IsActivatePending() override { return screen_.activatePending(); }
 
   private:

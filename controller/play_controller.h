@@ -87,6 +87,10 @@ class PlayController {
     bool SaysGameCutOff();
     // A Play Hint has looked for its move for as long as it may.
     bool PlayHintGaveUp() const;
+    // Takes this step's reading and answers whether it agrees with the last one.
+    bool ReadingAgrees();
+    // Plays the moves and acts on what became of them; answers whether anything was clicked.
+    bool PlayAndFollowUp(const engine::MoveList& moves);
 
     engine::GameModel& model_;
     settings::Settings& settings_;

@@ -222,11 +222,11 @@ void PlayController::OnPlayResultTimer() {
     ports_.timers.KillTimer(kTimerPlayResult);
     if (moves == MoveList{kTargetMove}) {
         // A game cut off since the decision began is not clicked; the next step shows why.
-        if (model_.autoPlayActive && !SaysGameCutOff()) {
-            ports_.game.PlayMoves(moves);
-        }
-        if (model_.playHintActive) {
-            ToggleAutoPlay();  // the single hint has been played
+        const bool played = model_.autoPlayActive && !SaysGameCutOff() && PlayAndFollowUp(moves);
+        // The single hint ends once played; one held back is tried again at the next tick,
+        // until the hint gives up.
+        if (model_.playHintActive && (played || PlayHintGaveUp())) {
+            ToggleAutoPlay();
         }
     }
     state_.stepReady = true;

@@ -32,6 +32,8 @@ void PlayController::ToggleAutoPlay() {
     if (!on) {
         model_.playHintActive = false;
     }
+    state_.playReadingTaken = false;
+    state_.waitingForGame = false;
     if (on) {
         timers.SetTimer(kTimerAutoPlay, kFirstAutoPlayTickMs, TimerKind::OneShot);
         ArmPlayTimeLimit();
@@ -121,8 +123,10 @@ void PlayController::MonitorStep() {
     }
     if (model_.engineBusy.Load()) {
         SetState(kTextThinking);
+    } else if (!model_.autoPlayActive) {
+        SetState(kTextMonitoring);
     } else {
-        SetState(model_.autoPlayActive ? kTextPlaying : kTextMonitoring);
+        SetState(state_.waitingForGame ? kTextWaitingForGame : kTextPlaying);
     }
 }
 
@@ -148,19 +152,60 @@ void PlayController::PlayStep() {
         ToggleAutoPlay();
         return;
     }
+    // A screen half-way through a change (a card being turned, a button lit up) is not acted
+    // on: the next tick reads it again, and acts once two readings in a row agree.
+    if (!ReadingAgrees()) {
+        if (model_.playHintActive && PlayHintGaveUp()) {
+            ToggleAutoPlay();
+        }
+        return;
+    }
     state_.stepReady = false;
     const MoveList moves = ports_.engine.RequestMove(state_.playSignature);
     if (model_.engineBusy.Load()) {
         ports_.timers.SetTimer(kTimerPlayResult, kEnginePollMs, TimerKind::Periodic);
         return;
     }
-    state_.stepReady = game.PlayMoves(moves);
-    if (model_.playHintActive) {
-        const bool played = !moves.empty();
-        if (played || PlayHintGaveUp()) {
-            ToggleAutoPlay();
-        }
+    const bool played = PlayAndFollowUp(moves);
+    state_.stepReady = true;
+    // A Play Hint ends once its move was clicked; a move held back or refused is tried again
+    // at the next tick, until the hint gives up.
+    if (model_.playHintActive && (played || PlayHintGaveUp())) {
+        ToggleAutoPlay();
     }
+}
+
+bool PlayController::ReadingAgrees() {
+    ScreenReading now = TakeScreenReading(state_.playSignature, model_);
+    const bool agrees = state_.playReadingTaken && SameScreenReading(now, state_.lastPlayReading);
+    state_.lastPlayReading = std::move(now);
+    state_.playReadingTaken = true;
+    return agrees;
+}
+
+bool PlayController::PlayAndFollowUp(const MoveList& moves) {
+    const engine::PlayResult result = ports_.game.PlayMoves(moves);
+    state_.waitingForGame = false;
+    if (result.Clicked()) {
+        return true;
+    }
+    switch (result.refusal) {
+        case engine::Refusal::WaitingForGame:
+        case engine::Refusal::AlreadyAnswered:
+            // The game has not shown its answer to the last click yet.
+            state_.waitingForGame = true;
+            SetState(kTextWaitingForGame);
+            break;
+        case engine::Refusal::TargetNotOnScreen:
+        case engine::Refusal::OutsideWindow:
+            // The answer points where the game no longer is (the page moved, or the reading
+            // that made it was wrong): the next step decides again on a fresh reading.
+            ports_.engine.ForgetDecision();
+            break;
+        default:
+            break;
+    }
+    return false;
 }
 
 }  // namespace vw::controller

@@ -14,6 +14,8 @@ inline constexpr std::string_view kTextSearchingAreaPending = "searching for gam
 inline constexpr std::string_view kTextMonitoring = "Monitoring game...";
 inline constexpr std::string_view kTextPlaying = "Playing...";
 inline constexpr std::string_view kTextThinking = "Thinking...";
+// A click waits for the game to show its answer to the last one.
+inline constexpr std::string_view kTextWaitingForGame = "Waiting for the game...";
 // The game is found but part of it lies outside its window or off the screen: nothing is
 // clicked. The slot is too narrow for both, so the state and what to do take turns (a full
 // screen enlarges the window too; the diagnosis says so at length).

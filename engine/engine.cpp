@@ -35,6 +35,7 @@ MoveList Engine::RequestMove(std::string_view signature) {
         engineItems_ = model_.screenItems;
         engineCards_ = model_.handCards;
         engineSignature_.assign(signature);
+        engineDrawButton_ = model_.drawButtonPos.Load();
     }
 
     // 2. Change detection: every test runs, so settingsChanged is always consumed.
@@ -46,6 +47,9 @@ MoveList Engine::RequestMove(std::string_view signature) {
         changed = true;
     }
     if (!SameHand(engineCards_, lastCards_)) {
+        changed = true;
+    }
+    if (engineDrawButton_ != lastDrawButton_) {
         changed = true;
     }
     if (model_.settingsChanged) {
@@ -115,6 +119,7 @@ void Engine::StartDecision() {
     lastSignature_ = engineSignature_;
     lastItems_ = engineItems_;
     lastCards_ = engineCards_;
+    lastDrawButton_ = engineDrawButton_;
     // A hand some of whose cards are held goes on as it began; any other screen takes the
     // choice of the moment.
     const bool someHeld =
@@ -146,11 +151,11 @@ Point Engine::DecideForSignature() const {
     if (engineSignature_[kHoldMarker] == 'X') {
         return DecideHold();
     }
-    return model_.drawButtonPos.Load();
+    return engineDrawButton_;
 }
 
 Point Engine::DecideHold() const {
-    return DecideHoldBy(decisionChoice_, engineCards_, model_.drawButtonPos.Load());
+    return DecideHoldBy(decisionChoice_, engineCards_, engineDrawButton_);
 }
 
 int EngineWorker(Engine& engine) {

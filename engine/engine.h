@@ -4,17 +4,19 @@
 // Screen buttons and candidate points are answered at once. The hold decision on a dealt
 // hand runs on a short-lived worker thread: while it runs the answer is empty, the caller
 // polls `engineBusy` and then reads `decisionTarget`. A new decision is started only when the
-// signature, the hand or the screen items changed, or the settings were changed.
+// signature, the hand (cards, hold marks or click points), the screen items or the draw
+// button's place changed, the settings were changed, or the caller found the last answer
+// could not be clicked (ForgetDecision).
 //
 // Every answer belongs to the screen it was made for: a decision thread's target is answered
-// only while the screen reads exactly as it did when the thread was started (signature, hand
-// and items), and nothing but a screen button is answered while a thread runs, since the
-// target then belongs to that thread. So a move is never played on a screen it was not made
+// only while the screen reads exactly as it did when the thread was started (signature, hand,
+// items and draw button), and nothing but a screen button is answered while a thread runs, since
+// the target then belongs to that thread. So a move is never played on a screen it was not made
 // for, however late the thread finishes.
 //
 // Threads: RequestMove runs on the user-interface thread and never waits. At most one
 // decision thread runs at a time; it reads only the engine's private copies (written by the
-// user-interface thread only while `engineBusy` is false) and `drawButtonPos`, stores
+// user-interface thread only while `engineBusy` is false), stores
 // `decisionTarget` and then clears `engineBusy` (release). RequestMove reads `engineBusy`
 // once per call. The destructor waits for a running decision thread, whose work is one short
 // hold decision, so it never touches freed memory.
@@ -71,6 +73,10 @@ class Engine {
     // when the choice taken for this hand has its tables.
     Point DecideHold() const;
 
+    // The last answer could not be clicked where it points (the game moved under it): the next
+    // request decides afresh even when the screen reads as it did. User-interface thread only.
+    void ForgetDecision() { forceNewDecision_ = true; }
+
     // Where the hold choice comes from; without a source the rule table answers. User-interface
     // thread only.
     void SetHoldChoiceSource(HoldChoiceSource source) { holdChoiceSource_ = std::move(source); }
@@ -90,11 +96,13 @@ class Engine {
     std::vector<card> engineCards_;
     std::vector<mainType> engineItems_;
     std::string engineSignature_;
+    Point engineDrawButton_ = kNoPoint;
     // Copies taken when the last decision thread was started: the screen its answer
     // belongs to.
     std::vector<card> lastCards_;
     std::vector<mainType> lastItems_;
     std::string lastSignature_;
+    Point lastDrawButton_ = kNoPoint;
     // A screen button or a candidate point was answered since: the next screen that needs a
     // hold decision gets a new one even when it reads like the last decided screen.
     bool forceNewDecision_ = false;

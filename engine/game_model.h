@@ -3,8 +3,7 @@
 //
 // The application makes exactly one GameModel and hands it to whoever needs it; tests make
 // fresh ones. Everything in it is used on the user-interface thread only, except
-// `drawButtonPos` (also read by the decision thread), `decisionTarget` and `engineBusy`
-// (shared with the decision thread, see below).
+// `decisionTarget` and `engineBusy` (shared with the decision thread, see below).
 #pragma once
 
 #include <atomic>
@@ -26,10 +25,10 @@ struct card {
     constexpr Point ClickPoint() const { return Point{x, y}; }
 };
 
-// Two cards are the same for change detection when rank, suit and held agree; the click
-// point is not compared.
+// Two cards are the same for change detection when rank, suit, held and click point agree: a
+// card that moved (the page scrolled) needs a decision with its new point.
 constexpr bool SameCard(const card& a, const card& b) {
-    return a.rank == b.rank && a.suit == b.suit && a.held == b.held;
+    return a.rank == b.rank && a.suit == b.suit && a.held == b.held && a.x == b.x && a.y == b.y;
 }
 bool SameHand(const std::vector<card>& a, const std::vector<card>& b);
 

@@ -30,6 +30,7 @@
 #include "desktop/template_source.h"
 #include "desktop/window_chooser.h"
 #include "engine/game_model.h"
+#include "engine/play_result.h"
 #include "engine/signature.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -101,9 +102,13 @@ class GameScreen {
     // around decisionTarget, only where targets are read on the screen showing). Stops when
     // auto-play ends, when the play-again button may not be clicked, or when the game window
     // is no longer in front. Clicks nothing while the screen still reads as it did at the
-    // last click, less than kClickSettleMs ago, and nothing while part of the game is cut off.
-    // Always answers true.
-    bool PlayMoves(const engine::MoveList& moves);
+    // last click, less than repeatWaitMs() ago, never repeats a deal or draw click the game
+    // has answered (its coins or cards changed), and clicks nothing while part of the game is
+    // cut off. Answers whether anything was clicked, and if not, why.
+    engine::PlayResult PlayMoves(const engine::MoveList& moves);
+    // How long a click that shows no answer waits before it is made again: it follows the
+    // pace of the game's answers in this session (see click_guard.h).
+    TickCount repeatWaitMs() const;
     bool IsPrimaryButtonDown();
     // 0 to n - 1 (see desktop::RandomBelow).
     int32_t RandomBelow(int32_t n);
@@ -204,6 +209,9 @@ class GameScreen {
     void CaptureProbeImages();
     // Takes down what this reading found, for the move player's comparison.
     void KeepReading();
+    // The move player's notes on a new reading: the game's answer to the last click and the
+    // phase of the hand.
+    void NoteReadingForClicks();
 
     // A region relative to the game origin, in window coordinates.
     Rect AtOrigin(const Rect& relative) const;
@@ -233,6 +241,8 @@ class GameScreen {
     // The last full reading, and the reading the last click was made on.
     Reading reading_;
     LastClick lastClick_;
+    GamePace pace_;
+    PendingDealDraw dealDraw_;
     // The bet the hand screen showed at the last reading; 0 on other screens.
     int32_t shownBet_ = 0;
     BetState bet_;

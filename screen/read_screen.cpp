@@ -118,6 +118,7 @@ void GameScreen::KeepReading() {
     reading_.screen5Points = model_.screen5Points;
     reading_.screen6Points = model_.screen6Points;
     reading_.bet = shownBet_;
+    NoteReadingForClicks();
 }
 
 void GameScreen::ReadHandScreen(TickCount now) {

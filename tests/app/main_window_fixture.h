@@ -49,7 +49,9 @@ struct ScriptedGame : controller::GamePort {
         return std::string(26, '.');
     }
     int32_t ReadCoins() override { return 0; }
-    bool PlayMoves(const engine::MoveList&) override { return true; }
+    engine::PlayResult PlayMoves(const engine::MoveList&) override {
+        return engine::kPlayNothingToDo;
+    }
     bool IsActivatePending() override { return false; }
 };
 

@@ -57,6 +57,8 @@ class ScriptedGame : public GamePort {
     // How long a non-empty PlayMoves keeps the thread busy, and what it does to the game.
     uint32_t clickMs = 0;
     std::function<void(const engine::MoveList&)> onPlay;
+    // What PlayMoves answers for a non-empty list; an empty one is nothing to do.
+    engine::PlayResult playResult = engine::kPlayClicked;
 
     std::vector<TickCount> reads;
     std::vector<engine::MoveList> played;
@@ -89,7 +91,7 @@ class ScriptedGame : public GamePort {
         ++coinReads;
         return coins;
     }
-    bool PlayMoves(const engine::MoveList& moves) override {
+    engine::PlayResult PlayMoves(const engine::MoveList& moves) override {
         played.push_back(moves);
         playTicks.push_back(clock_.Ticks());
         if (!moves.empty() && clickMs != 0) {
@@ -98,7 +100,7 @@ class ScriptedGame : public GamePort {
         if (onPlay) {
             onPlay(moves);
         }
-        return true;
+        return moves.empty() ? engine::kPlayNothingToDo : playResult;
     }
     bool IsActivatePending() override { return activatePending; }
 

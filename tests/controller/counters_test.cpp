@@ -77,9 +77,11 @@ TEST_F(CountersTest, PlayStepAndShowHintCountToo) {
     settings_.PlaySpeed = 1;
     SwitchOn();
     game_.coins = 1000;
-    RunUntil(500 + 301);  // the first end: reference
+    // Each screen is read twice before it is clicked: the raise at 500 and 801, the end at
+    // 1102 and 1403, and so on.
+    RunUntil(500 + 2 * 301);  // the first end: reference
     game_.coins = 1010;
-    RunUntil(500 + 3 * 301);  // the second end
+    RunUntil(500 + 6 * 301);  // the second end
     EXPECT_EQ(status_.slots[kSlotSpins], "Spins: 1");
     EXPECT_EQ(status_.slots[kSlotCoins], "Coins: 10");
     controller_.ToggleAutoPlay();

@@ -65,13 +65,15 @@ TEST_F(PlayLoopTest, HeartbeatWhileAutoPlayOnlyShowsTheState) {
     controller_.Start();
     SwitchOn();
     game_.screen = kHandScreen;
-    RunUntil(500);  // heartbeat, then the first tick asks the engine
-    EXPECT_EQ(game_.reads, (std::vector<TickCount>{500}));
+    RunUntil(500);  // the first tick only reads: nothing is asked of one reading
+    EXPECT_FALSE(model_.engineBusy.Load());
+    RunUntil(1403);  // the second agrees and asks the engine
+    EXPECT_EQ(game_.reads, (std::vector<TickCount>{500, 1403}));
     EXPECT_TRUE(model_.engineBusy.Load());
-    RunUntil(1000);
+    RunUntil(1600);
     EXPECT_EQ(status_.slots[kSlotState], "Thinking...");
     RunJobs();
-    RunUntil(1500);
+    RunUntil(2100);
     EXPECT_EQ(status_.slots[kSlotState], "Playing...");
 }
 
@@ -114,7 +116,8 @@ TEST_F(PlayLoopTest, NextTickCountsFromTheEndOfTheClicks) {
     game_.clickMs = 200;
     SwitchOn();
     RunUntil(2000);
-    EXPECT_EQ(game_.playTicks, (std::vector<TickCount>{500, 1001, 1502}));
+    // The first tick only reads; from the second on every tick clicks.
+    EXPECT_EQ(game_.playTicks, (std::vector<TickCount>{801, 1302, 1803}));
 }
 
 TEST_F(PlayLoopTest, HoldingTheButtonStillFor3SecondsStopsAutoPlay) {
@@ -194,7 +197,7 @@ TEST_F(PlayLoopTest, PlayTimeLimitFinishesTheGameAndANewLimitIsArmedOnRestart) {
     EXPECT_TRUE(model_.autoPlayActive);
     EXPECT_TRUE(settings_.AlwaysPlayAgain);
     const int gamesBefore = twoScreens.games();
-    EXPECT_GT(gamesBefore, 5000);
+    EXPECT_GT(gamesBefore, 2500);  // two ticks a screen: one to read, one to agree and click
 
     RunUntil(hour);
     EXPECT_FALSE(settings_.AlwaysPlayAgain);

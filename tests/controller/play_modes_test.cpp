@@ -93,7 +93,8 @@ TEST_F(PlayModesTest, PlayHintPlaysOneMoveAndStops) {
     EXPECT_TRUE(game_.played.empty());
     RunUntil(5000);
     EXPECT_EQ(game_.played, (std::vector<MoveList>{{13}}));
-    EXPECT_EQ(game_.playTicks, (std::vector<TickCount>{500}));
+    // The first step only reads; the next one, a tick later, agrees and clicks.
+    EXPECT_EQ(game_.playTicks, (std::vector<TickCount>{1403}));
     EXPECT_FALSE(model_.autoPlayActive);
     EXPECT_FALSE(model_.playHintActive);
     EXPECT_EQ(status_.buttons, (std::vector<bool>{true, false}));
@@ -103,14 +104,14 @@ TEST_F(PlayModesTest, PlayHintPlaysTheMoveFromThePlayResultPoll) {
     holdThreads_ = true;
     game_.screen = kHandScreen;
     controller_.PlayHint();
-    RunUntil(560);
+    RunUntil(1460);  // read at 500, agreed at 1403
     EXPECT_TRUE(model_.engineBusy.Load());
     EXPECT_FALSE(state_.stepReady);
     EXPECT_TRUE(game_.Clicked().empty());
     RunJobs();
-    RunUntil(580);
-    EXPECT_EQ(game_.Clicked(), (std::vector<MoveList>{{kTargetMove}}));
-    EXPECT_EQ(game_.playTicks.back(), 580u);
+    RunUntil(1463);  // the next 20 ms poll
+    ASSERT_EQ(game_.Clicked(), (std::vector<MoveList>{{kTargetMove}}));
+    EXPECT_EQ(game_.playTicks.back(), 1463u);
     EXPECT_FALSE(model_.autoPlayActive);
     EXPECT_TRUE(state_.stepReady);
     EXPECT_FALSE(timers_.IsArmed(kTimerPlayResult));
@@ -150,7 +151,7 @@ TEST_F(PlayModesTest, SwitchedOffWhileThinkingThePollClicksNothing) {
     holdThreads_ = true;
     game_.screen = kHandScreen;
     SwitchOn();
-    RunUntil(600);
+    RunUntil(1500);
     controller_.ToggleAutoPlay();
     EXPECT_FALSE(state_.stepReady);
 
@@ -158,10 +159,10 @@ TEST_F(PlayModesTest, SwitchedOffWhileThinkingThePollClicksNothing) {
     controller_.ShowHint();
     controller_.PlayHint();
     EXPECT_FALSE(model_.autoPlayActive);
-    EXPECT_EQ(game_.reads.size(), 1u);
+    EXPECT_EQ(game_.reads.size(), 2u);
 
     RunJobs();
-    RunUntil(700);
+    RunUntil(1600);
     EXPECT_TRUE(state_.stepReady);
     EXPECT_TRUE(game_.Clicked().empty());
     EXPECT_FALSE(timers_.IsArmed(kTimerPlayResult));
@@ -190,10 +191,10 @@ TEST_F(PlayModesTest, AutoPlayPlaysWhileTheEngineThinksAcrossTicks) {
     settings_.PlaySpeed = 1;
     game_.screen = kHandScreen;
     SwitchOn();
-    RunUntil(1500);  // ticks at 801, 1102, 1403 find the step waiting
-    EXPECT_EQ(game_.reads, (std::vector<TickCount>{500}));
+    RunUntil(1800);  // read at 500 and 801; ticks at 1102, 1403, 1704 find the step waiting
+    EXPECT_EQ(game_.reads, (std::vector<TickCount>{500, 801}));
     RunJobs();
-    RunUntil(1520);
+    RunUntil(1801);  // the next 20 ms poll
     EXPECT_EQ(game_.Clicked(), (std::vector<MoveList>{{kTargetMove}}));
     EXPECT_TRUE(model_.autoPlayActive);
     EXPECT_EQ(timers_.Remaining(kTimerAutoPlay), 301u);
@@ -249,13 +250,88 @@ TEST_F(PlayModesTest, ADecisionFinishedAfterTheGameWasCutOffIsNotClicked) {
     holdThreads_ = true;
     game_.screen = kHandScreen;
     SwitchOn();
-    RunUntil(560);
+    RunUntil(1460);
     ASSERT_TRUE(model_.engineBusy.Load());
     game_.whollyVisible = false;
     RunJobs();
-    RunUntil(600);
+    RunUntil(1500);
     EXPECT_TRUE(game_.Clicked().empty());
     EXPECT_EQ(status_.slots[kSlotState], kTextNotWhollyVisible);
+}
+
+// A screen still changing from one reading to the next (cards being turned one by one) is
+// never acted on; the first tick whose reading agrees with the one before it is.
+TEST_F(PlayModesTest, OnlyAScreenReadTheSameTwiceInARowIsActedOn) {
+    settings_.PlaySpeed = 1;
+    game_.screen = kHandScreen;
+    int turned = 0;  // the cards turned so far; one more at every reading until all five show
+    game_.script = [&] {
+        if (turned < 5) {
+            ++turned;
+        }
+        for (int i = 0; i < 5; ++i) {
+            model_.handCards[static_cast<size_t>(i)].rank = i < turned ? 14 - i : 0;
+        }
+        return kHandScreen;
+    };
+    SwitchOn();
+    RunUntil(500 + 4 * 301);  // five readings, each with one more card turned
+    EXPECT_EQ(game_.reads.size(), 5u);
+    EXPECT_TRUE(game_.played.empty());
+    EXPECT_EQ(threadsStarted_, 0);
+    RunUntil(500 + 5 * 301);  // the sixth reads as the fifth did
+    ASSERT_EQ(game_.Clicked().size(), 1u);
+    EXPECT_EQ(threadsStarted_, 1);
+
+    // The point lists and the draw button count too: a moved draw button is read again.
+    game_.script = nullptr;
+    game_.played.clear();
+    model_.drawButtonPos.Store({610, 450});
+    RunUntil(Now() + 301);
+    EXPECT_TRUE(game_.played.empty());
+    RunUntil(Now() + 301);
+    EXPECT_EQ(game_.Clicked().size(), 1u);
+}
+
+// What became of the moves decides what comes next: a click held back for the game's answer
+// says so in the state slot and is tried again; a target refused where it points is decided
+// afresh; a Play Hint ends only once its move was clicked.
+TEST_F(PlayModesTest, TheOutcomeOfTheClicksDecidesTheNextStep) {
+    settings_.PlaySpeed = 1;
+    game_.screen = kHandScreen;
+    game_.playResult = engine::PlayRefused(engine::Refusal::WaitingForGame);
+    controller_.Start();
+    SwitchOn();
+    RunUntil(1000);  // read at 500, agreed and held back at 801, heartbeat at 1000
+    ASSERT_EQ(game_.Clicked().size(), 1u);
+    EXPECT_EQ(status_.slots[kSlotState], kTextWaitingForGame);
+    const int decisions = threadsStarted_;
+    RunUntil(1102);  // the same answer is offered again, no new decision
+    EXPECT_EQ(game_.Clicked().size(), 2u);
+    EXPECT_EQ(threadsStarted_, decisions);
+
+    game_.playResult = engine::PlayRefused(engine::Refusal::TargetNotOnScreen);
+    RunUntil(1403);
+    EXPECT_EQ(threadsStarted_, decisions);
+    RunUntil(1704);  // the refused target is decided again on the same screen
+    EXPECT_EQ(threadsStarted_, decisions + 1);
+    EXPECT_EQ(game_.Clicked().size(), 4u);
+
+    game_.playResult = engine::kPlayClicked;
+    RunUntil(2005);
+    RunUntil(2500);  // the heartbeat: playing again
+    EXPECT_EQ(status_.slots[kSlotState], kTextPlaying);
+    controller_.ToggleAutoPlay();
+
+    // A Play Hint whose click is held back stays on and tries again; it ends with the click.
+    game_.playResult = engine::PlayRefused(engine::Refusal::WaitingForGame);
+    controller_.PlayHint();
+    RunUntil(Now() + 500 + 2 * 301);
+    EXPECT_TRUE(model_.playHintActive);
+    game_.playResult = engine::kPlayClicked;
+    RunUntil(Now() + 301);
+    EXPECT_FALSE(model_.autoPlayActive);
+    EXPECT_FALSE(model_.playHintActive);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 namespace vw {
 
+using engine::card;
 using engine::Engine;
 using engine::GameModel;
 using engine::kTargetMove;
@@ -152,12 +153,13 @@ TEST_F(DecisionService, EachKindOfChangeStartsANewDecision) {
         bool starts;
     };
     const Change changes[] = {
-        {"click points only", [](GameModel& m) { m.handCards[1].x += 7; }, false},
+        {"a card's click point (the page moved)", [](GameModel& m) { m.handCards[1].x += 7; },
+         true},
         {"draw button moved",
          [](GameModel& m) {
              m.drawButtonPos.Store({1, 1});
          },
-         false},
+         true},
         {"a card became held", [](GameModel& m) { m.handCards[0].held = true; }, true},
         {"another card", [](GameModel& m) { m.handCards[4].rank = 9; }, true},
         {"a screen item",
@@ -182,6 +184,44 @@ TEST_F(DecisionService, EachKindOfChangeStartsANewDecision) {
     int before = threadsStarted_;
     engine_.RequestMove(Sig({18, 19, 22}));
     EXPECT_EQ(threadsStarted_ - before, 1);
+}
+
+// The page scrolled: the same hand and screen, every point moved. The answer is the moved
+// card's new point or the draw button's new place, never the old one; and an answer the caller
+// could not click is decided again on request.
+TEST_F(DecisionService, AMovedGameGetsANewDecisionWithItsNewPoints) {
+    engine_.RequestMove(kHandScreen);
+    RunJobs();
+    ASSERT_EQ(model_.decisionTarget.Load(), kFirstCard);
+
+    for (card& c : model_.handCards) {
+        c.y += 40;
+    }
+    model_.drawButtonPos.Store(Point{700, 490});
+    EXPECT_EQ(engine_.RequestMove(kHandScreen), MoveList{});
+    RunJobs();
+    EXPECT_EQ(engine_.RequestMove(kHandScreen), MoveList{kTargetMove});
+    EXPECT_EQ(model_.decisionTarget.Load(), (Point{kFirstCard.x, kFirstCard.y + 40}));
+
+    // The draw button without a hand to hold: its new place.
+    const std::string drawOnly = Sig({18});
+    engine_.RequestMove(drawOnly);
+    RunJobs();
+    ASSERT_EQ(model_.decisionTarget.Load(), (Point{700, 490}));
+    model_.drawButtonPos.Store(Point{650, 300});
+    engine_.RequestMove(drawOnly);
+    RunJobs();
+    EXPECT_EQ(engine_.RequestMove(drawOnly), MoveList{kTargetMove});
+    EXPECT_EQ(model_.decisionTarget.Load(), (Point{650, 300}));
+
+    const int before = threadsStarted_;
+    engine_.RequestMove(drawOnly);
+    EXPECT_EQ(threadsStarted_, before);  // unchanged: the answer stands
+    engine_.ForgetDecision();
+    EXPECT_EQ(engine_.RequestMove(drawOnly), MoveList{});
+    EXPECT_EQ(threadsStarted_, before + 1);
+    RunJobs();
+    EXPECT_EQ(engine_.RequestMove(drawOnly), MoveList{kTargetMove});
 }
 
 TEST_F(DecisionService, SettingsChangeIsConsumedEvenWhenAButtonIsAnswered) {

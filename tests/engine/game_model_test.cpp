@@ -36,7 +36,7 @@ TEST(GameModel, AtomicPointKeepsBothCoordinatesWhateverTheirSign) {
     }
 }
 
-TEST(GameModel, HandsCompareByRankSuitAndHeldOnly) {
+TEST(GameModel, HandsCompareByRankSuitHeldAndClickPoint) {
     std::vector<card> a(5);
     for (int i = 0; i < 5; ++i) {
         a[static_cast<size_t>(i)] = card{10 * i, 5, false, 1 + i % 4, 2 + i};
@@ -46,7 +46,11 @@ TEST(GameModel, HandsCompareByRankSuitAndHeldOnly) {
         c.x += 3;
         c.y = 99;
     }
-    EXPECT_TRUE(SameHand(a, moved));
+    EXPECT_FALSE(SameHand(a, moved));
+    moved = a;
+    moved[3].y += 1;
+    EXPECT_FALSE(SameHand(a, moved));
+    EXPECT_TRUE(SameHand(a, a));
 
     auto held = a;
     held[2].held = true;

@@ -10,8 +10,13 @@
 
 namespace vw::screen {
 
+using engine::kPlayClicked;
+using engine::kPlayNothingToDo;
 using engine::kTargetMove;
 using engine::MoveList;
+using engine::PlayRefused;
+using engine::PlayResult;
+using engine::Refusal;
 using engine::ScreenType;
 
 namespace {
@@ -62,7 +67,7 @@ class PlayMovesTest : public testing::ScreenTest {
 
 TEST_F(PlayMovesTest, ClicksEachProbeRectangleAndPutsThePointerBack) {
     const MoveList moves{1, 13, 18};
-    ASSERT_TRUE(screen.PlayMoves(moves));
+    ASSERT_EQ(screen.PlayMoves(moves), kPlayClicked);
     const std::vector<Point> presses = Presses();
     ASSERT_EQ(presses.size(), 3u);
     for (size_t i = 0; i < moves.size(); ++i)
@@ -73,7 +78,7 @@ TEST_F(PlayMovesTest, ClicksEachProbeRectangleAndPutsThePointerBack) {
 TEST_F(PlayMovesTest, ClicksAroundTheTargetOnlyWhereTheScreenHasTargets) {
     // The welcome screen has no target points: none is clicked there.
     model.decisionTarget.Store({300, 420});
-    EXPECT_TRUE(screen.PlayMoves({kTargetMove}));
+    EXPECT_EQ(screen.PlayMoves({kTargetMove}), PlayRefused(Refusal::TargetNotOnScreen));
     EXPECT_TRUE(Presses().empty());
 
     // The hand screen with its origin at (500, 150): the first card's rank box is
@@ -85,7 +90,7 @@ TEST_F(PlayMovesTest, ClicksAroundTheTargetOnlyWhereTheScreenHasTargets) {
     ASSERT_EQ(screen.screenType(), ScreenType::Hand);
     for (const Point none : {Point{0, 0}, Point{-1, -1}}) {
         model.decisionTarget.Store(none);
-        EXPECT_TRUE(screen.PlayMoves({kTargetMove}));
+        EXPECT_EQ(screen.PlayMoves({kTargetMove}), kPlayNothingToDo);
         EXPECT_TRUE(Presses().empty());
     }
     struct Case {
@@ -101,9 +106,10 @@ TEST_F(PlayMovesTest, ClicksAroundTheTargetOnlyWhereTheScreenHasTargets) {
     };
     for (const Case& c : cases) {
         world.desktop.ClearLog();
-        world.clock.Advance(kClickSettleMs);
+        world.clock.Advance(screen.repeatWaitMs());
         model.decisionTarget.Store(c.target);
-        EXPECT_TRUE(screen.PlayMoves({kTargetMove}));
+        EXPECT_EQ(screen.PlayMoves({kTargetMove}),
+                  c.clicked ? kPlayClicked : PlayRefused(Refusal::TargetNotOnScreen));
         ASSERT_EQ(Presses().size(), c.clicked ? 1u : 0u) << c.target.x << "," << c.target.y;
         if (c.clicked) {
             EXPECT_TRUE(Inside(Presses()[0],
@@ -118,9 +124,9 @@ TEST_F(PlayMovesTest, ClicksAroundTheTargetOnlyWhereTheScreenHasTargets) {
     Show();
     ASSERT_GT(Locate(), 0);
     world.desktop.ClearLog();
-    world.clock.Advance(kClickSettleMs);
+    world.clock.Advance(screen.repeatWaitMs());
     model.decisionTarget.Store({998, 255});
-    EXPECT_TRUE(screen.PlayMoves({kTargetMove}));
+    EXPECT_NE(screen.PlayMoves({kTargetMove}), kPlayClicked);
     EXPECT_TRUE(Presses().empty());
 }
 
@@ -132,57 +138,63 @@ TEST_F(PlayMovesTest, AClickIsNotRepeatedUntilTheScreenHasAnsweredIt) {
     Show();
     const std::string withStart = screen.ReadScreen();
     ASSERT_EQ(withStart[1], 'X');
-    EXPECT_TRUE(screen.PlayMoves({1}));
+    EXPECT_EQ(screen.PlayMoves({1}), kPlayClicked);
     ASSERT_EQ(Presses().size(), 1u);
 
-    // The same picture: the click has not shown yet.
-    world.clock.Advance(kClickSettleMs - 400);
+    // The same picture: the click has not shown yet. Before the game has answered any click,
+    // its pace is unknown and the wait is the longest.
+    const TickCount wait = screen.repeatWaitMs();
+    EXPECT_EQ(wait, kFirstClickWaitMs);
+    world.clock.Advance(wait - 400);
     EXPECT_EQ(screen.ReadScreen(), withStart);
-    EXPECT_TRUE(screen.PlayMoves({1}));
+    EXPECT_EQ(screen.PlayMoves({1}), PlayRefused(Refusal::WaitingForGame));
     EXPECT_EQ(Presses().size(), 1u);
     // Still the same picture once the time is up: the click had no effect and is tried again.
     world.clock.Advance(400);
     EXPECT_EQ(screen.ReadScreen(), withStart);
-    EXPECT_TRUE(screen.PlayMoves({1}));
+    EXPECT_EQ(screen.PlayMoves({1}), kPlayClicked);
     EXPECT_EQ(Presses().size(), 2u);
 
-    // The screen changed at once: the next click goes out without waiting.
+    // The screen changed 700 ms after the click: the next click goes out without waiting, and
+    // from now on a click waits four times that answer, but never less than 2.5 s.
+    world.clock.Advance(700);
     ClearPage();
     Put(994, {400, 250});
     Show();
     EXPECT_NE(screen.ReadScreen(), withStart);
-    EXPECT_TRUE(screen.PlayMoves({13}));
+    EXPECT_EQ(screen.repeatWaitMs(), 2800u);
+    EXPECT_EQ(screen.PlayMoves({13}), kPlayClicked);
     EXPECT_EQ(Presses().size(), 3u);
 }
 
 TEST_F(PlayMovesTest, PlayAgainIsClickedOnlyWhenAllowedOrForAPlayHint) {
     settings.AlwaysPlayAgain = false;
-    EXPECT_TRUE(screen.PlayMoves({16, 1}));
+    EXPECT_EQ(screen.PlayMoves({16, 1}), PlayRefused(Refusal::PlayAgainNotAllowed));
     EXPECT_TRUE(Presses().empty());
     model.playHintActive = true;
-    EXPECT_TRUE(screen.PlayMoves({16}));
+    EXPECT_EQ(screen.PlayMoves({16}), kPlayClicked);
     ASSERT_EQ(Presses().size(), 1u);
     EXPECT_TRUE(Inside(Presses()[0], screen.probeRect()[16]));
     world.desktop.ClearLog();
     model.playHintActive = false;
     settings.AlwaysPlayAgain = true;
-    world.clock.Advance(kClickSettleMs);  // the first click had no effect on this screen
-    EXPECT_TRUE(screen.PlayMoves({16}));
+    world.clock.Advance(screen.repeatWaitMs());  // the first click had no effect on this screen
+    EXPECT_EQ(screen.PlayMoves({16}), kPlayClicked);
     EXPECT_EQ(Presses().size(), 1u);
 }
 
 TEST_F(PlayMovesTest, NothingIsClickedWithoutAutoPlayOrWhileTheUserHoldsTheButton) {
     model.autoPlayActive = false;
-    EXPECT_TRUE(screen.PlayMoves({1}));
+    EXPECT_EQ(screen.PlayMoves({1}), PlayRefused(Refusal::AutoPlayOff));
     model.autoPlayActive = true;
     world.desktop.SetKeyState(platform::kVkLeftButton, true);
-    EXPECT_TRUE(screen.PlayMoves({1}));
+    EXPECT_EQ(screen.PlayMoves({1}), PlayRefused(Refusal::UserHoldsButton));
     EXPECT_TRUE(world.desktop.Log().empty());
 }
 
 TEST_F(PlayMovesTest, AGameWindowClosedBeforeTheClickGetsNone) {
     world.desktop.RemoveWindow(window);
-    EXPECT_TRUE(screen.PlayMoves({1, kTargetMove, 13}));
+    EXPECT_NE(screen.PlayMoves({1, kTargetMove, 13}), kPlayClicked);
     EXPECT_TRUE(world.desktop.Log().empty());
 }
 
@@ -192,17 +204,21 @@ TEST_F(PlayMovesTest, AnotherWindowInFrontStopsTheRemainingCodes) {
     world.desktop.SetContent(
         window, std::make_shared<HookedPicture>(page, [&] { world.desktop.SetForeground(other); }));
     world.desktop.ClearLog();
-    EXPECT_TRUE(screen.PlayMoves({1, 13, 18}));
+    EXPECT_EQ(screen.PlayMoves({1, 13, 18}), kPlayClicked);
     EXPECT_EQ(Presses().size(), 1u);
     EXPECT_EQ(world.desktop.CursorPos(), (Point{3, 4}));
     // Not in front at all: nothing.
     world.desktop.ClearLog();
-    EXPECT_TRUE(screen.PlayMoves({13}));
+    world.clock.Advance(screen.repeatWaitMs());
+    EXPECT_EQ(screen.PlayMoves({13}), PlayRefused(Refusal::GameNotInFront));
     EXPECT_TRUE(world.desktop.Log().empty());
 }
 
 TEST_F(PlayMovesTest, UnknownCodesAreSkipped) {
-    EXPECT_TRUE(screen.PlayMoves({30, -1, 1}));
+    EXPECT_EQ(screen.PlayMoves({30, -1, 1}), kPlayClicked);
+    world.clock.Advance(screen.repeatWaitMs());
+    EXPECT_EQ(screen.PlayMoves({30, -1}), kPlayNothingToDo);
+    EXPECT_EQ(screen.PlayMoves({}), kPlayNothingToDo);
     ASSERT_EQ(Presses().size(), 1u);
     EXPECT_TRUE(Inside(Presses()[0], screen.probeRect()[1]));
 }
@@ -217,7 +233,7 @@ TEST_F(PlayMovesTest, AGameCutOffByTheWindowGetsNoClick) {
     EXPECT_FALSE(screen.IsGameWhollyVisible());
     EXPECT_EQ(screen.gameCut().left, 220);
     world.desktop.ClearLog();
-    EXPECT_TRUE(screen.PlayMoves({6, 1, 13}));
+    EXPECT_EQ(screen.PlayMoves({6, 1, 13}), PlayRefused(Refusal::GameCutOff));
     EXPECT_TRUE(Presses().empty());
 
     ClearPage();
@@ -225,7 +241,7 @@ TEST_F(PlayMovesTest, AGameCutOffByTheWindowGetsNoClick) {
     Show();
     ASSERT_GT(Locate(), 0);
     EXPECT_TRUE(screen.IsGameWhollyVisible());
-    EXPECT_TRUE(screen.PlayMoves({1}));
+    EXPECT_EQ(screen.PlayMoves({1}), kPlayClicked);
     EXPECT_EQ(Presses().size(), 1u);
 }
 

@@ -108,7 +108,7 @@ TEST_F(TableScreensTest, AClickOnTheWelcomeButtonStartsTheGame) {
     ASSERT_EQ(screen.screenType(), ScreenType::Welcome);
     ASSERT_EQ(screen.ProbePos1(), 'X');
     model.autoPlayActive = true;
-    EXPECT_TRUE(screen.PlayMoves({1}));
+    EXPECT_EQ(screen.PlayMoves({1}), engine::kPlayClicked);
     EXPECT_EQ(practice.GetGame().View().screen, Screen::Hand);
 
     found = false;

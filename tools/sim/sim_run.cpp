@@ -112,8 +112,10 @@ int Finish(SimWorld& world, Progress& progress, std::ostream& err) {
 }
 
 // A game end whose coins could not be read is tried again at the next readings; with
-// auto-play off the heartbeat does them. Answers whether the last game end was counted.
-constexpr int kCountRetries = 4;
+// auto-play off the heartbeat does them. A display that shows the game seconds late shows the
+// end only that much later, so the heartbeats try for eight seconds. Answers whether the last
+// game end was counted.
+constexpr int kCountRetries = 16;
 
 bool CompleteCounters(SimWorld& world, Progress& progress) {
     for (int i = 0; i < kCountRetries && world.state.counters.handInProgress; ++i) {
