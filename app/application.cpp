@@ -25,6 +25,7 @@
 #include "platform/paths.h"
 #include "recognition/field_colours_file.h"
 #include "recognition/glyph_table_loader.h"
+#include "recognition/learnt_glyphs.h"
 #include "screen/game_screen.h"
 #include "settings/config.h"
 #include "settings/hold_setting.h"
@@ -64,10 +65,12 @@ struct CBaseTemplateApp::Program {
           glyphs(recognition::LoadGlyphTable(UserTemplateFolder())),
           colours(recognition::LoadFieldColours(UserTemplateFolder())),
           layout(screen::LoadLayout(UserTemplateFolder())),
+          learnt(recognition::LoadLearntGlyphs(UserTemplateFolder())),
           engine(model),
           screen(desktop, clock, model, settings, templates, random,
                  screen::ReaderFiles{.glyphs = &glyphs.table,
                                      .colours = &colours.table,
+                                     .learnt = learnt.glyphs ? &*learnt.glyphs : nullptr,
                                      .rankFile = {},
                                      .layout = &layout.layout}),
           port(screen),
@@ -108,6 +111,7 @@ struct CBaseTemplateApp::Program {
     recognition::LoadedFieldColours colours;
     // Where the set found the game's elements; empty (the known geometry) without a layout file.
     screen::LoadedLayout layout;
+    recognition::LoadedLearntGlyphs learnt;
     sound::SdlSoundPlayer sound;
     // Before the engine, whose hold-choice source reads it.
     engine::BestHoldSource bestHold;
@@ -165,8 +169,11 @@ bool CBaseTemplateApp::OnInit() {
     window->ShowMainWindow();
 
     // The user's own files that are not used are said once, now that the window is up.
-    const std::vector<std::string> warnings =
+    std::vector<std::string> warnings =
         StartupWarnings(p.glyphs, p.colours, p.templates.UserProblems());
+    if (!p.learnt.problem.empty())
+        warnings.push_back("The learnt glyphs of your template set cannot be used (" +
+                           p.learnt.problem + "); its cards and counters are read the exact way.");
     for (const std::string& warning : warnings)
         std::fprintf(stderr, "velloway: %s\n", warning.c_str());
     if (!warnings.empty()) {

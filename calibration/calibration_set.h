@@ -13,6 +13,7 @@
 #include "core/geometry.h"
 #include "recognition/field_colours.h"
 #include "recognition/glyph_table.h"
+#include "recognition/learnt_glyphs.h"
 #include "screen/layout_offsets.h"
 
 namespace vw::calibration {
@@ -31,6 +32,7 @@ struct Manifest {
     // The set's layout file (screen/layout_offsets.h), when its elements were found off their
     // known places; empty when they stand where the known geometry puts them.
     std::string layoutFile;
+    bool learntReading = false;  // the set's fields are read by its learnt glyphs
     std::vector<ManifestShot> shots;
 };
 
@@ -41,6 +43,8 @@ struct CalibratedSet {
     // Where the game's elements stand off their known places; written as the layout file,
     // which the manifest names, when it is not empty.
     screen::LayoutOffsets layout;
+    // The glyphs learnt as pictures; a set that has them is read by them (learnt_reader.h).
+    std::optional<recognition::LearntGlyphs> learnt;
     Manifest manifest;
 };
 

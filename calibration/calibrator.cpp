@@ -1,13 +1,12 @@
 #include "calibration/calibrator.h"
 
+#include "calibration/exemplar_learner.h"
 #include "calibration/game_geometry.h"
-#include "calibration/glyph_learner.h"
 #include "calibration/origin_finder.h"
 #include "calibration/shot_consistency.h"
 #include "calibration/shot_image.h"
 #include "calibration/template_cutter.h"
 #include "calibration/verifier.h"
-#include "recognition/builtin_glyph_table.h"
 
 namespace vw::calibration {
 namespace {
@@ -75,13 +74,8 @@ CalibrationResult Calibrate(const std::vector<Shot>& shots, const OriginMark& ma
     CheckAnchorsShowDetail(result.set.templates, result.placed, &result.report);
     if (!result.report.Ok())
         return result;
-    recognition::GlyphTableResult builtIn =
-        recognition::GlyphTable::Parse(recognition::BuiltinGlyphTableText());
-    if (!builtIn.table) {
-        result.report.problems.push_back("the built-in glyph table is broken: " + builtIn.error);
-        return result;
-    }
-    if (!LearnGlyphs(result.placed, *builtIn.table, &result.set, &result.report))
+    // A calibrated set reads its fields by the pictures it learnt, whatever their colours.
+    if (!LearnExemplars(result.placed, &result.set, &result.report))
         return result;
     VerifySet(result.placed, result.set, &result.report);
     return result;

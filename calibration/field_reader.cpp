@@ -7,6 +7,7 @@
 #include "recognition/glyph_code.h"
 #include "recognition/glyph_cutter.h"
 #include "recognition/glyph_sets.h"
+#include "recognition/learnt_reader.h"
 #include "recognition/parse_number.h"
 #include "recognition/text_recog.h"
 #include "screen/field_text.h"
@@ -92,6 +93,24 @@ FieldRead ReadField(const Bitmap& picture, const Rect& box, FieldKind kind,
             first = std::move(read);
     }
     return first;
+}
+
+FieldRead ReadLearntField(const Bitmap& picture, const Rect& box, FieldKind kind,
+                          const recognition::LearntGlyphs& learnt) {
+    FieldRead read;
+    const recognition::LearntGlyphSet* set = learnt.Find(GlyphSetOf(kind));
+    if (set == nullptr)
+        return read;
+    const Bitmap field = picture.Crop(box);
+    if (kind == FieldKind::Rank || kind == FieldKind::Suit) {
+        read.text = std::string(1, recognition::MatchBox(*set, field).character);
+        read.glyphs = 1;
+    } else {
+        read.text = recognition::ReadLearntDigits(*set, field);
+        read.glyphs = read.text.size();
+    }
+    read.value = read.text.find('?') != std::string::npos ? 0 : ValueOf(kind, read.text);
+    return read;
 }
 
 }  // namespace vw::calibration

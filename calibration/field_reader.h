@@ -10,6 +10,7 @@
 #include "core/geometry.h"
 #include "recognition/field_colours.h"
 #include "recognition/glyph_table.h"
+#include "recognition/learnt_glyphs.h"
 
 namespace vw::calibration {
 
@@ -32,5 +33,10 @@ struct FieldRead {
 FieldRead ReadField(const Bitmap& picture, const Rect& box, FieldKind kind,
                     const recognition::GlyphTable& glyphs,
                     const recognition::FieldColours& colours);
+
+// The same with a set's learnt glyphs (the score is 0): a rank or suit box read whole, a
+// counter cut by its contrast; a counter with a glyph not read clearly has the value 0.
+FieldRead ReadLearntField(const Bitmap& picture, const Rect& box, FieldKind kind,
+                          const recognition::LearntGlyphs& learnt);
 
 }  // namespace vw::calibration

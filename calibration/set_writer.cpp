@@ -12,6 +12,7 @@
 #include "platform/file_sync.h"
 #include "platform/output_file.h"
 #include "recognition/field_colours_file.h"
+#include "recognition/learnt_glyphs.h"
 #include "recognition/user_file.h"
 
 namespace vw::calibration {
@@ -54,7 +55,8 @@ bool Exists(const fs::path& p) {
 // A name of one of the files a set is made of.
 bool IsSetFileName(const std::string& name) {
     if (name == kManifestName || name == kGlyphsName ||
-        name == recognition::kFieldColoursFileName || name == screen::kLayoutFileName)
+        name == recognition::kFieldColoursFileName || name == screen::kLayoutFileName ||
+        name == recognition::kLearntGlyphsName)
         return true;
     const size_t dot = name.find('.');
     if (dot == 0 || dot == std::string::npos || name.substr(dot) != ".bmp")
@@ -161,6 +163,10 @@ bool WriteFiles(const fs::path& staging, const CalibratedSet& set, std::string* 
         if (!WriteFileIn(staging, manifest.layoutFile, screen::FormatLayout(set.layout), error))
             return false;
     }
+    if (set.learnt && !WriteFileIn(staging, std::string(recognition::kLearntGlyphsName),
+                                   recognition::FormatLearntGlyphs(*set.learnt), error))
+        return false;
+    manifest.learntReading = set.learnt.has_value();
     if (!WriteFileIn(staging, kManifestName, FormatManifest(manifest), error))
         return false;
     std::string why;
@@ -332,6 +338,8 @@ std::string FormatManifest(const Manifest& manifest) {
     text += "scale " + std::string(scale, ec == std::errc() ? end : scale) + "\n";
     if (!manifest.layoutFile.empty())
         text += "layout " + Clean(manifest.layoutFile) + "\n";
+    if (manifest.learntReading)
+        text += std::string(recognition::kLearntReadingLine) + "\n";
     for (const ManifestShot& s : manifest.shots)
         text += "shot " + Clean(s.file) + " " + Clean(s.kind) + " " +
                 std::to_string(s.gameCorner.x) + " " + std::to_string(s.gameCorner.y) + " " +
@@ -387,6 +395,8 @@ std::optional<Manifest> ParseManifest(std::string_view text, std::string* error)
                 return fail("layout names the set's layout file, " +
                             std::string(screen::kLayoutFileName));
             m.layoutFile = std::string(words[1]);
+        } else if (content == recognition::kLearntReadingLine) {
+            m.learntReading = true;
         } else if (key == "shot") {
             if (words.size() != 7)
                 return fail("shot needs a file, a kind and four numbers");

@@ -29,6 +29,7 @@ ShotDesktop::ShotDesktop(const Bitmap& picture, const CalibratedSet& set,
     screen::ReaderFiles files;
     files.glyphs = set.glyphs ? &*set.glyphs : nullptr;
     files.colours = &set.colours;
+    files.learnt = set.learnt ? &*set.learnt : nullptr;
     files.rankFile = rankFile;
     screen_ = std::make_unique<screen::GameScreen>(desktop_, clock_, model_, settings_, templates_,
                                                    random_, files);

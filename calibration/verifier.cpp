@@ -15,6 +15,7 @@
 #include "recognition/builtin_glyph_table.h"
 #include "recognition/glyph_sets.h"
 #include "recognition/glyph_table_loader.h"
+#include "recognition/learnt_reader.h"
 #include "screen/probe_table.h"
 #include "screen/reading_layout.h"
 
@@ -438,18 +439,57 @@ class ShotVerifier {
     void AddFieldCheck(std::string element, FieldKind kind, const Rect& box, int32_t read,
                        int32_t labelled, Text text) {
         const int32_t set = GlyphSetOf(kind);
-        const FieldRead sure = ReadField(picture_, InShot(box), kind, glyphs_,
-                                         recognition::FieldColoursIn(&set_.colours, set));
-        const recognition::GlyphSet* glyphSet = glyphs_.FindSet(set);
         ElementCheck c;
         c.element = std::move(element);
-        c.score = sure.score;
-        c.limit = glyphSet != nullptr ? glyphSet->threshold : 0;
-        c.margin = c.score - c.limit;
+        if (set_.learnt && set_.learnt->Find(set) != nullptr) {
+            const LearntSureness sure = LearntSurenessOf(*set_.learnt, set, kind, InShot(box));
+            c.score = sure.score;
+            c.limit = sure.limit;
+            c.margin = sure.margin;
+        } else {
+            const FieldRead sure = ReadField(picture_, InShot(box), kind, glyphs_,
+                                             recognition::FieldColoursIn(&set_.colours, set));
+            const recognition::GlyphSet* glyphSet = glyphs_.FindSet(set);
+            c.score = sure.score;
+            c.limit = glyphSet != nullptr ? glyphSet->threshold : 0;
+            c.margin = c.score - c.limit;
+        }
         c.passed = read == labelled;
         if (!c.passed)
             c.detail = "read " + text(read) + ", labelled " + text(labelled);
         Add(std::move(c));
+    }
+
+    // How sure learnt glyphs are of a field, in hundredths of distance: the weakest glyph's
+    // distance against the limit, the margin the lesser of the room below the limit and the
+    // room by which it beats the next character beyond the margin asked for.
+    struct LearntSureness {
+        int32_t score = 0, limit = 0, margin = 0;
+    };
+    LearntSureness LearntSurenessOf(const recognition::LearntGlyphs& learnt, int32_t set,
+                                    FieldKind kind, const Rect& box) const {
+        const recognition::LearntGlyphSet& glyphs = *learnt.Find(set);
+        const Bitmap picture = picture_.Crop(box);
+        std::vector<recognition::GlyphMatch> matches;
+        double limit = recognition::kGlyphLimit, margin = recognition::kGlyphMargin;
+        if (kind == FieldKind::Rank || kind == FieldKind::Suit) {
+            matches.push_back(recognition::MatchBox(glyphs, picture));
+            limit = recognition::kBoxLimit;
+            margin = recognition::kBoxMargin;
+        } else {
+            for (const recognition::Exemplar& g : recognition::CutByContrast(picture))
+                matches.push_back(recognition::MatchMask(glyphs, g));
+        }
+        const auto hundredths = [](double v) { return static_cast<int32_t>(v * 100 + 0.5); };
+        LearntSureness sure;
+        sure.limit = hundredths(limit);
+        sure.margin = matches.empty() ? -1 : sure.limit;
+        for (const recognition::GlyphMatch& m : matches) {
+            sure.score = std::max(sure.score, hundredths(m.distance));
+            sure.margin = std::min({sure.margin, hundredths(limit - m.distance),
+                                    hundredths(m.runnerUp - m.distance - margin)});
+        }
+        return sure;
     }
 
     void CheckCollector(const Collector& collector) {
@@ -507,7 +547,10 @@ ShotLabel ReadShot(const Bitmap& picture, Point origin, ShotKind kind, const Cal
         return label;
     const recognition::GlyphTable& glyphs = set.glyphs ? *set.glyphs : BuiltInGlyphs();
     const auto read = [&](FieldKind k, const Rect& box) {
-        return ReadField(picture, screen::Offset(box, origin), k, glyphs,
+        const Rect at = screen::Offset(box, origin);
+        if (set.learnt && set.learnt->Find(GlyphSetOf(k)) != nullptr)
+            return ReadLearntField(picture, at, k, *set.learnt);
+        return ReadField(picture, at, k, glyphs,
                          recognition::FieldColoursIn(&set.colours, GlyphSetOf(k)));
     };
     const auto mark = set.templates.find(layout::kHeldMarkTemplate);

@@ -25,9 +25,21 @@ std::string GameScreen::ReadFieldText(int32_t glyphSet, const recognition::Field
                            colours.tolerance, 1, true);
 }
 
+std::optional<std::string> GameScreen::ReadLearnt(int32_t glyphSet, const Rect& region,
+                                                  bool wholeBox) {
+    if (!learnt_ || !learnt_->Reads(glyphSet))
+        return std::nullopt;
+    const Bitmap picture = matcher_.CaptureRegion(gameWindow(), region);
+    if (wholeBox)
+        return std::string(1, learnt_->ReadBox(glyphSet, picture).character);
+    return learnt_->ReadDigits(glyphSet, picture);
+}
+
 // Black first, then red. A text that gives no number may be a face card's letter; a read "1"
 // is the ten whose "0" was not recognised. Anything that is not a rank counts as no read.
 int32_t GameScreen::ReadRank(const Rect& region) {
+    if (const std::optional<std::string> text = ReadLearnt(recognition::kRankSet, region, true))
+        return RankOfText(*text);
     for (const Colour ink : rankColours_.text) {
         const int32_t rank =
             RankOfText(ReadFieldText(recognition::kRankSet, rankColours_, ink, region));
@@ -38,6 +50,8 @@ int32_t GameScreen::ReadRank(const Rect& region) {
 }
 
 int32_t GameScreen::ReadSuit(const Rect& region) {
+    if (const std::optional<std::string> text = ReadLearnt(recognition::kSuitSet, region, true))
+        return SuitOfText(*text);
     for (const Colour ink : suitColours_.text) {
         const int32_t suit =
             SuitOfText(ReadFieldText(recognition::kSuitSet, suitColours_, ink, region));

@@ -44,6 +44,8 @@ GameScreen::GameScreen(platform::Desktop& desktop, platform::Clock& clock, GameM
       suitColours_(recognition::FieldColoursIn(files.colours, recognition::kSuitSet)),
       betColours_(recognition::FieldColoursIn(files.colours, recognition::kBetSet)),
       coinColours_(recognition::FieldColoursIn(files.colours, recognition::kCoinSet)),
+      learnt_(files.learnt != nullptr ? std::optional(recognition::LearntReader(*files.learnt))
+                                      : std::nullopt),
       signature_(BlankSignature()),
       rankFile_(files.rankFile.empty() ? DefaultRankPicturePath() : files.rankFile) {
     if (files.layout != nullptr)

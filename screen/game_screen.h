@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@
 #include "platform/desktop.h"
 #include "recognition/field_colours.h"
 #include "recognition/glyph_table.h"
+#include "recognition/learnt_reader.h"
 #include "recognition/text_recog.h"
 #include "screen/click_guard.h"
 #include "screen/layout_offsets.h"
@@ -53,6 +55,10 @@ struct ReaderFiles {
     // The colours each glyph set's fields are drawn in, as a calibrated set gives them; null
     // means the fixed colours (FieldColoursOf), as does a set the table lacks. It is copied.
     const recognition::FieldColourTable* colours = nullptr;
+    // A calibrated set's learnt glyphs: the fields whose sets they hold are read by contrast
+    // and shape against them instead of by colour and the glyph table. Null reads every field
+    // the exact way. It is copied.
+    const recognition::LearntGlyphs* learnt = nullptr;
     // Where the rank picture is loaded from on construction and saved to on destruction;
     // empty means "rank.bmp" where the program keeps its files (DefaultRankPicturePath).
     std::filesystem::path rankFile;
@@ -222,6 +228,9 @@ class GameScreen {
     std::string ReadFieldText(int32_t glyphSet, const recognition::FieldColours& colours,
                               Colour ink, const Rect& region);
     void CollectPoints(std::vector<Point>& list, const layout::CollectorSpec& spec);
+    // A field read with the learnt glyphs, when they hold its set: the box as one character,
+    // a counter as its digits ('?' for a glyph not read clearly).
+    std::optional<std::string> ReadLearnt(int32_t glyphSet, const Rect& region, bool wholeBox);
 
     desktop::ImageMatcher matcher_;
     desktop::WindowChooser windows_;
@@ -236,6 +245,7 @@ class GameScreen {
     recognition::FieldColours suitColours_;
     recognition::FieldColours betColours_;
     recognition::FieldColours coinColours_;
+    std::optional<recognition::LearntReader> learnt_;
 
     std::string signature_;
     // The last full reading, and the reading the last click was made on.

@@ -50,7 +50,7 @@ run_step(calibrate "${CALIBRATE}" --out "${WORK}/set" --look "${LOOK_NAME}"
 if(NOT step_status STREQUAL "0")
   message(FATAL_ERROR "no set\n${step_report}")
 endif()
-foreach(file manifest.txt glyphs.txt colours.txt 157.bmp)
+foreach(file manifest.txt learnt.txt 157.bmp)
   if(NOT EXISTS "${WORK}/set/${file}")
     message(FATAL_ERROR "the set has no ${file}\n${step_report}")
   endif()

@@ -111,7 +111,8 @@ int main(int argc, char** argv) {
         return kWritten;
     if (!calibration::WriteSet(out, result.set, &error))
         return Fail("cannot write the set to " + out.string() + ": " + error);
-    std::printf("wrote %zu templates, the glyph table and the field colours to %s\n",
-                result.set.templates.size(), out.string().c_str());
+    std::printf("wrote %zu templates and %s to %s\n", result.set.templates.size(),
+                result.set.learnt ? "the learnt glyphs" : "the glyph table and the field colours",
+                out.string().c_str());
     return kWritten;
 }

@@ -16,7 +16,7 @@ bool HoldsASet(const std::filesystem::path& folder) {
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end;
          it.increment(ec)) {
         const std::filesystem::path name = it->path().filename();
-        if (name == recognition::kUserGlyphTableName ||
+        if (name == recognition::kUserGlyphTableName || name == recognition::kLearntGlyphsName ||
             name == recognition::kFieldColoursFileName || name.extension() == ".bmp")
             return true;
     }
@@ -56,6 +56,9 @@ std::optional<TemplateFolder> LoadTemplateFolder(const std::filesystem::path& fo
     screen::LoadedLayout layout = screen::LoadLayout(folder);
     if (!layout.problem.empty())
         problems.push_back(layout.problem);
+    recognition::LoadedLearntGlyphs learnt = recognition::LoadLearntGlyphs(folder);
+    if (!learnt.problem.empty())
+        problems.push_back(learnt.problem);
     if (!problems.empty()) {
         *error = named + " cannot be used:";
         for (const std::string& p : problems)
@@ -67,6 +70,7 @@ std::optional<TemplateFolder> LoadTemplateFolder(const std::filesystem::path& fo
     set.glyphs = std::move(glyphs.table);
     set.colours = std::move(colours.table);
     set.layout = std::move(layout.layout);
+    set.learnt = std::move(learnt.glyphs);
     return set;
 }
 
@@ -74,6 +78,7 @@ screen::ReaderFiles ReaderFilesFor(const TemplateFolder& set, std::filesystem::p
     screen::ReaderFiles files;
     files.glyphs = set.glyphs ? &*set.glyphs : nullptr;
     files.colours = set.colours ? &*set.colours : nullptr;
+    files.learnt = set.learnt ? &*set.learnt : nullptr;
     files.rankFile = std::move(rankFile);
     files.layout = &set.layout;
     return files;

@@ -12,6 +12,7 @@
 
 #include "recognition/field_colours.h"
 #include "recognition/glyph_table.h"
+#include "recognition/learnt_glyphs.h"
 #include "screen/game_screen.h"
 
 namespace vw::tools {
@@ -21,6 +22,7 @@ struct TemplateFolder {
     std::optional<recognition::GlyphTable> glyphs;         // null: the built-in table
     std::optional<recognition::FieldColourTable> colours;  // null: the fixed colours
     screen::LayoutOffsets layout;                          // empty: the known geometry
+    std::optional<recognition::LearntGlyphs> learnt;       // null: read the exact way
 };
 
 // The set in `folder`, or nothing with every problem in *error: no such folder, nothing of a
