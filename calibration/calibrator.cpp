@@ -2,14 +2,27 @@
 
 #include "calibration/exemplar_learner.h"
 #include "calibration/game_geometry.h"
+#include "calibration/glyph_learner.h"
 #include "calibration/origin_finder.h"
 #include "calibration/shot_consistency.h"
 #include "calibration/shot_image.h"
 #include "calibration/template_cutter.h"
 #include "calibration/verifier.h"
+#include "recognition/builtin_glyph_table.h"
 
 namespace vw::calibration {
 namespace {
+
+// Whether the only problems are ranks or suits no shot shows.
+bool UnshownCardsOnly(const CalibrationReport& report) {
+    if (report.problems.empty())
+        return false;
+    for (const std::string& p : report.problems)
+        if (p.rfind("no shot shows the ranks", 0) != 0 &&
+            p.rfind("no shot shows the suits", 0) != 0)
+            return false;
+    return true;
+}
 
 Point Plus(Point a, Point b) {
     return {a.x + b.x, a.y + b.y};
@@ -74,9 +87,33 @@ CalibrationResult Calibrate(const std::vector<Shot>& shots, const OriginMark& ma
     CheckAnchorsShowDetail(result.set.templates, result.placed, &result.report);
     if (!result.report.Ok())
         return result;
-    // A calibrated set reads its fields by the pictures it learnt, whatever their colours.
-    if (!LearnExemplars(result.placed, &result.set, &result.report))
-        return result;
+    // A calibrated set reads its fields by the pictures it learnt, whatever their colours, once
+    // the hand shots show every rank and suit.
+    CalibrationReport learnt;
+    const bool learntOk = LearnExemplars(result.placed, &result.set, &learnt);
+    if (!learntOk && UnshownCardsOnly(learnt)) {
+        // Too few hands for the learnt reading (the calibration window asks for one shot of
+        // each kind): the set reads by exact colours, as before, and says what to add.
+        result.set.learnt.reset();
+        for (const std::string& p : learnt.problems)
+            result.report.missing.push_back(p + "; until then the set reads by exact colours");
+        recognition::GlyphTableResult builtIn =
+            recognition::GlyphTable::Parse(recognition::BuiltinGlyphTableText());
+        if (!builtIn.table) {
+            result.report.problems.push_back("the built-in glyph table is broken: " +
+                                             builtIn.error);
+            return result;
+        }
+        if (!LearnGlyphs(result.placed, *builtIn.table, &result.set, &result.report))
+            return result;
+    } else {
+        for (auto list :
+             {&CalibrationReport::problems, &CalibrationReport::missing, &CalibrationReport::notes})
+            (result.report.*list)
+                .insert((result.report.*list).end(), (learnt.*list).begin(), (learnt.*list).end());
+        if (!learntOk)
+            return result;
+    }
     VerifySet(result.placed, result.set, &result.report);
     return result;
 }

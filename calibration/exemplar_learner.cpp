@@ -159,6 +159,7 @@ class Learner {
     void LearnSet(const recognition::GlyphSetInfo& info, recognition::LearntGlyphs* learnt) {
         recognition::LearntGlyphSet& out = learnt->sets[info.id];
         std::map<char, std::set<const PlacedShot*>> shotsOf;
+        std::vector<const Sample*> seen;
         for (const Sample& s : samples_) {
             if (s.set != info.id)
                 continue;
@@ -172,6 +173,20 @@ class Learner {
                 }
             if (!alike && kept < kMostExemplars)
                 out.exemplars.push_back(s.picture);
+            // The same picture under two labels: a card still showing its back in a shot taken
+            // while the cards were being turned, or a mislabelled card.
+            for (const Sample* other : seen)
+                if (other->picture.character != s.picture.character &&
+                    Distance(info.id, other->picture, s.picture) <= kDistinct) {
+                    report_.problems.push_back(
+                        s.where + " looks the same as " + other->where + " but is labelled " +
+                        CharacterName(info.id, s.picture.character) + ", not " +
+                        CharacterName(info.id, other->picture.character) +
+                        ": a card not yet turned, or a wrong label; take the shot again once "
+                        "every card shows");
+                    break;
+                }
+            seen.push_back(&s);
         }
         std::string unseen, single;
         for (const char c : info.characters) {
