@@ -90,6 +90,6 @@ string(REGEX MATCH "\nhand-over.png hand-over cards=([^ ]+)" m "${labels}")
 set(first_over "${CMAKE_MATCH_1}")
 string(REGEX REPLACE "\nhand-over-2.png hand-over cards=[^ ]+"
        "\nhand-over-2.png hand-over cards=${first_over}" text "${labels}")
-refused(disagreeing_shots "show the same glyph" "${text}")
+refused(disagreeing_shots "hand-over-2.png, card " "${text}")
 
 file(REMOVE_RECURSE "${WORK}")
