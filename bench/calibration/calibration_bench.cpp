@@ -15,6 +15,7 @@
 #include "calibration/calibrator.h"
 #include "calibration/shot_desktop.h"
 #include "platform/temp_folder.h"
+#include "screen/probe_table.h"
 #include "screen/reading_layout.h"
 #include "table/style.h"
 #include "tools/table-shots/table_shots.h"
