@@ -65,12 +65,24 @@ expect() {
     fi
 }
 
+# Tests side by side may run browsers of their own, on displays of their own: this display
+# shows none of them, so the diagnosis rightly lists them too. The stand-in must be among them.
+expect_process() {
+    local name=$1 browser=$2 pid=$3
+    if ! grep -qE -- "$browser runs without an X11 window \(process ([0-9]+ )*$pid( [0-9]+)*\)" \
+        "$out/$name.txt"; then
+        echo "$name: expected $browser's process $pid among those without an X11 window in:" >&2
+        cat "$out/$name.txt" >&2
+        return 1
+    fi
+}
+
 diagnose display WAYLAND_DISPLAY=wayland-vw
 expect display "Finding: Chromium and Firefox run as Wayland clients (this is a Wayland session: WAYLAND_DISPLAY=wayland-vw)"
 expect display "Close Chromium and start it under XWayland: start it with the option --ozone-platform=x11"
 expect display "Close Firefox and start it under XWayland: start it with MOZ_ENABLE_WAYLAND=0"
-expect display "Chromium runs without an X11 window (process ${pids[0]})"
-expect display "Firefox runs without an X11 window (process ${pids[1]})"
+expect_process display Chromium "${pids[0]}"
+expect_process display Firefox "${pids[1]}"
 
 diagnose type XDG_SESSION_TYPE=wayland
 expect type "(this is a Wayland session: XDG_SESSION_TYPE=wayland)"
