@@ -63,7 +63,13 @@ std::string FormatLearntGlyphs(const LearntGlyphs& glyphs) {
         for (const Exemplar& e : set.exemplars) {
             text += "exemplar ";
             text += e.character;
-            text += " " + std::to_string(e.width) + " " + std::to_string(e.height) + "\n";
+            // Appended piece by piece: MinGW's GCC at -O3 takes " " + std::string&& for an
+            // overlapping copy (-Wrestrict).
+            text += ' ';
+            text += std::to_string(e.width);
+            text += ' ';
+            text += std::to_string(e.height);
+            text += '\n';
             for (int32_t y = 0; y < e.height; ++y) {
                 for (int32_t x = 0; x < e.width; ++x) {
                     const uint8_t v = e.ink[static_cast<size_t>(y * e.width + x)];
