@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/words.h"
 #include "recognition/glyph_sets.h"
 #include "recognition/user_file.h"
 
@@ -44,24 +45,14 @@ bool ParseWhole(std::string_view text, int32_t limit, int32_t* out) {
     return true;
 }
 
-int32_t HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
 // Six hex digits RRGGBB.
 bool ParseColour(std::string_view text, Colour* out) {
     if (text.size() != 6)
         return false;
     uint8_t channel[3] = {};
     for (size_t i = 0; i < 6; i += 2) {
-        const int32_t hi = HexValue(text[i]);
-        const int32_t lo = HexValue(text[i + 1]);
+        const int32_t hi = HexDigitValue(text[i]);
+        const int32_t lo = HexDigitValue(text[i + 1]);
         if (hi < 0 || lo < 0)
             return false;
         channel[i / 2] = static_cast<uint8_t>(hi * 16 + lo);

@@ -1,7 +1,6 @@
 #include "recognition/learnt_glyphs.h"
 
-#include <charconv>
-
+#include "core/words.h"
 #include "recognition/glyph_sets.h"
 #include "recognition/user_file.h"
 
@@ -13,39 +12,6 @@ constexpr size_t kMaxExemplarsPerSet = 4096;
 constexpr size_t kMaxFileBytes = 64u << 20;
 constexpr size_t kMaxManifestBytes = 1u << 20;
 constexpr const char* kHex = "0123456789abcdef";
-
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> words;
-    size_t at = 0;
-    while (at < line.size()) {
-        while (at < line.size() && (line[at] == ' ' || line[at] == '\t'))
-            ++at;
-        const size_t start = at;
-        while (at < line.size() && line[at] != ' ' && line[at] != '\t')
-            ++at;
-        if (at > start)
-            words.push_back(line.substr(start, at - start));
-    }
-    return words;
-}
-
-std::optional<int32_t> Number(std::string_view word) {
-    int32_t v = 0;
-    const auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), v);
-    if (ec != std::errc() || end != word.data() + word.size())
-        return std::nullopt;
-    return v;
-}
-
-int HexValue(char c) {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
 
 bool IsCharacterOf(int32_t set, char c) {
     const GlyphSetInfo* info = FindGlyphSetInfo(set);
@@ -108,7 +74,7 @@ std::optional<LearntGlyphs> ParseLearntGlyphs(std::string_view text, std::string
                 return fail("a row of " + std::to_string(open->width) + " pixels needs " +
                             std::to_string(open->width * 2) + " hex digits");
             for (size_t i = 0; i < content.size(); i += 2) {
-                const int hi = HexValue(content[i]), lo = HexValue(content[i + 1]);
+                const int hi = HexDigitValue(content[i]), lo = HexDigitValue(content[i + 1]);
                 if (hi < 0 || lo < 0)
                     return fail("a row holds a character that is no hex digit");
                 open->ink.push_back(static_cast<uint8_t>(hi * 16 + lo));
@@ -117,11 +83,12 @@ std::optional<LearntGlyphs> ParseLearntGlyphs(std::string_view text, std::string
                 open = nullptr;
             continue;
         }
-        const std::vector<std::string_view> words = Words(content);
+        const std::vector<std::string_view> words = SplitWords(content);
         if (words.empty() || words[0].front() == '#')
             continue;
         if (words[0] == "set") {
-            const std::optional<int32_t> id = words.size() == 2 ? Number(words[1]) : std::nullopt;
+            const std::optional<int32_t> id =
+                words.size() == 2 ? WholeInt32(words[1]) : std::nullopt;
             if (!id || FindGlyphSetInfo(*id) == nullptr)
                 return fail("set needs the id of a glyph set the reader uses");
             if (glyphs.sets.contains(*id))
@@ -141,7 +108,7 @@ std::optional<LearntGlyphs> ParseLearntGlyphs(std::string_view text, std::string
                 return fail("an exemplar needs a set before it");
             if (words.size() != 4 || words[1].size() != 1 || !IsCharacterOf(setId, words[1][0]))
                 return fail("exemplar needs a character of its set, a width and a height");
-            const std::optional<int32_t> w = Number(words[2]), h = Number(words[3]);
+            const std::optional<int32_t> w = WholeInt32(words[2]), h = WholeInt32(words[3]);
             if (!w || !h || *w < 1 || *h < 1 || *w > kMaxSide || *h > kMaxSide)
                 return fail("an exemplar is 1 to " + std::to_string(kMaxSide) +
                             " pixels wide and high");

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <system_error>
 #include <vector>
+
+#include "core/words.h"
 
 namespace vw::screen {
 namespace {
@@ -33,31 +35,6 @@ constexpr std::array<Kind, 8> kKinds = {{
 const Kind* KindOf(Element e) {
     const auto i = static_cast<size_t>(e);
     return i < kKinds.size() ? &kKinds[i] : nullptr;
-}
-
-bool Whole(std::string_view s, int32_t* out) {
-    int32_t v = 0;
-    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size())
-        return false;
-    *out = v;
-    return true;
-}
-
-std::vector<std::string_view> Words(std::string_view line) {
-    std::vector<std::string_view> words;
-    size_t i = 0;
-    while (i < line.size()) {
-        while (i < line.size() && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r'))
-            ++i;
-        size_t j = i;
-        while (j < line.size() && line[j] != ' ' && line[j] != '\t' && line[j] != '\r')
-            ++j;
-        if (j > i)
-            words.push_back(line.substr(i, j - i));
-        i = j;
-    }
-    return words;
 }
 
 }  // namespace
@@ -116,7 +93,7 @@ std::optional<LayoutOffsets> ParseLayout(std::string_view text, std::string* err
         ++lineNumber;
         if (const size_t hash = line.find('#'); hash != std::string_view::npos)
             line = line.substr(0, hash);
-        const std::vector<std::string_view> w = Words(line);
+        const std::vector<std::string_view> w = SplitWords(line);
         if (w.empty())
             continue;
         const auto fail = [&](const std::string& why) {
@@ -131,15 +108,16 @@ std::optional<LayoutOffsets> ParseLayout(std::string_view text, std::string* err
                 kind = &k;
         if (kind == nullptr)
             return fail("unknown element '" + std::string(w[0]) + "'");
-        int32_t number = 0;
-        Point offset;
-        if (!Whole(w[1], &number) || number < kind->first || number > kind->last)
+        const std::optional<int32_t> read = WholeInt32(w[1]);
+        if (!read || *read < kind->first || *read > kind->last)
             return fail(std::string(w[0]) + " numbers run from " + std::to_string(kind->first) +
                         " to " + std::to_string(kind->last));
-        if (!Whole(w[2], &offset.x) || !Whole(w[3], &offset.y) ||
-            std::abs(offset.x) > kMaxLayoutOffset || std::abs(offset.y) > kMaxLayoutOffset)
+        const int32_t number = *read;
+        const std::optional<int32_t> x = WholeInt32(w[2]), y = WholeInt32(w[3]);
+        if (!x || !y || std::abs(*x) > kMaxLayoutOffset || std::abs(*y) > kMaxLayoutOffset)
             return fail("an offset is two whole numbers within " +
                         std::to_string(kMaxLayoutOffset) + " pixels each way");
+        const Point offset{*x, *y};
         if (named[{kind->element, number}])
             return fail(std::string(w[0]) + ' ' + std::to_string(number) + " is named twice");
         named[{kind->element, number}] = true;
