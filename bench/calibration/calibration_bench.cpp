@@ -52,9 +52,10 @@ const std::optional<TableShots>& HandShots(std::string* error) {
     return shots;
 }
 
-void BM_CalibrateTwelveShots(benchmark::State& state) {
-    std::string error;
-    const std::optional<TableShots>& shots = Shots(&error);
+// Times Calibrate on the given shots. A set that fails its checks (or, when `learnt` is asked,
+// one that did not learn the fields as pictures) marks the run as failed.
+void TimeCalibration(benchmark::State& state, const std::optional<TableShots>& shots,
+                     const std::string& error, bool learnt) {
     if (!shots) {
         state.SkipWithError(("no shots: " + error).c_str());
         return;
@@ -63,7 +64,7 @@ void BM_CalibrateTwelveShots(benchmark::State& state) {
     for (auto _ : state) {
         calibration::CalibrationResult result =
             calibration::Calibrate(shots->shots, shots->mark, "2026-01-01T00:00:00Z");
-        ok = ok && result.report.Ok();
+        ok = ok && result.report.Ok() && (!learnt || result.set.learnt.has_value());
         benchmark::DoNotOptimize(result.set.templates.size());
     }
     if (!ok)
@@ -71,28 +72,22 @@ void BM_CalibrateTwelveShots(benchmark::State& state) {
     state.counters["shots"] = static_cast<double>(shots->shots.size());
     state.SetLabel("target < 5000 ms");
 }
+
+void BM_CalibrateTwelveShots(benchmark::State& state) {
+    std::string error;
+    const std::optional<TableShots>& shots = Shots(&error);
+    TimeCalibration(state, shots, error, false);
+}
 BENCHMARK(BM_CalibrateTwelveShots)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_CalibrateSixteenShots(benchmark::State& state) {
     std::string error;
     const std::optional<TableShots>& shots = HandShots(&error);
-    if (!shots) {
-        state.SkipWithError(("no shots: " + error).c_str());
+    if (shots && shots->shots.size() > 16) {
+        state.SkipWithError("more than 16 shots");
         return;
     }
-    bool ok = true;
-    for (auto _ : state) {
-        calibration::CalibrationResult result =
-            calibration::Calibrate(shots->shots, shots->mark, "2026-01-01T00:00:00Z");
-        ok = ok && result.report.Ok() && result.set.learnt.has_value();
-        benchmark::DoNotOptimize(result.set.templates.size());
-    }
-    if (!ok)
-        state.SkipWithError("the calibrated set failed its checks");
-    state.counters["shots"] = static_cast<double>(shots->shots.size());
-    if (shots->shots.size() > 16)
-        state.SkipWithError("more than 16 shots");
-    state.SetLabel("target < 5000 ms");
+    TimeCalibration(state, shots, error, true);
 }
 BENCHMARK(BM_CalibrateSixteenShots)->Unit(benchmark::kMillisecond)->UseRealTime();
 
@@ -113,6 +108,10 @@ void BM_ReadHandLearnt(benchmark::State& state) {
     for (const calibration::PlacedShot& p : result.placed)
         if (p.shot->label.kind == calibration::ShotKind::HandOver)
             hand = &p;
+    if (hand == nullptr) {
+        state.SkipWithError("no hand-over shot among the shots");
+        return;
+    }
     const platform::TempFolder scratch("velloway-bench");
     calibration::ShotDesktop desktop(hand->shot->picture, result.set, scratch.path() / "rank.bmp");
     if (!desktop.Locate()) {
